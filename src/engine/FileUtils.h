@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "engine/Data.h"
+
+namespace engine {
+
+// Finds and reads the shipped files, and writes into the program's own directory.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    // An empty `writableDirectory` means the user's: "kovrane" under XDG_DATA_HOME.
+    explicit FileUtils(const std::string& writableDirectory);
+
+    // The absolute path of an existing file, or "". A relative name is looked for among the shipped files.
+    std::string fullPathForFilename(const std::string& name) const;
+    // False for "" and for directories.
+    bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+    // Empty when the file cannot be read.
+    Data getDataFromFile(const std::string& name) const;
+
+    // Both end in "/".
+    const std::string& getWritablePath() const { return writablePath_; }
+    const std::string& getResourcePath() const { return resourcePath_; }
+    // Looks for the shipped files in `directory` instead of "resources" beside the executable.
+    void setResourcePath(const std::string& directory);
+
+    // Replaces the file in one step, so that nobody ever reads a part of it, and makes missing directories.
+    // Only the owner may read the result. On failure an earlier file stays as it was.
+    bool writeDataToFile(std::span<const std::uint8_t> data, const std::string& fullPath) const;
+
+    // Whether `name` names a file, and one that lies inside whatever directory it is appended to.
+    static bool isConfinedName(const std::string& name);
+
+private:
+    std::string writablePath_;
+    std::string resourcePath_;
+};
+
+}  // namespace engine

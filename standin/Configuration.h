@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "standin/Wire.h"
+
+namespace standin {
+
+// What the stand-in tells the client in answer to its hello. The defaults switch on every feature that has a
+// screen. A test changes the fields before the client connects.
+struct Configuration {
+    // The defaults with both tables filled in and every address pointing under `webRoot`.
+    static Configuration standard(const std::string& webRoot);
+
+    Bytes encode() const;
+
+    // Sends none of the fields below, which leaves the client with its offline games.
+    bool miniGames = false;
+    // Travels with the greeting.
+    int hour = 12;
+
+    std::vector<std::string> paths;
+    std::vector<std::string> texts;
+
+    bool registerEnabled = true;
+    bool loginEnabled = true;
+    bool chatEnabled = true;
+    bool friendsEnabled = true;
+    bool guildEnabled = false;
+    bool photosEnabled = true;
+    bool shopEnabled = true;
+    bool shopType5Enabled = true;
+    bool zeroPointsAccess = true;
+    bool paymentEnabled = true;
+    bool paymentTab1Enabled = true;
+    bool paymentTab2Enabled = true;
+    bool paymentTab3Enabled = true;
+    bool paymentTab4Enabled = true;
+    bool paymentTab5Enabled = true;
+    bool functionItem4Enabled = true;
+    bool functionItem7Enabled = false;
+    bool functionItem8Enabled = true;
+    bool webLinkEnabled = true;
+    bool taiNoXiuEnabled = false;
+    bool betaNoticeEnabled = false;
+    bool ownDetailAction = true;
+    bool gameCountdownEnabled = true;
+
+    int gameCountdownSeconds = 10;
+    int betStep = 10;
+    int photoCacheLimit = 200;
+    int userNameMinLength = 4;
+    int userNameMaxLength = 20;
+    int passwordMinLength = 4;
+    int passwordMaxLength = 20;
+    // The window applies only when both hours lie in 0 to 24.
+    int hourWindowStart = -1;
+    int hourWindowEnd = -1;
+    int minCashOut = 500000;
+    int minTransfer = 50000;
+    int hallNumber = 0;
+    int noticeLineLimit = 20;
+    int paymentBonus = 0;
+    int shopType5MinLevel = 0;
+    int seType = 0;
+
+    int pendingChatUserId = 2;
+    std::string pendingChatUserName = "Support";
+    int pendingChatUserPhoto = 1;
+
+    std::string cashOutRateText1 = "3.8";
+    std::string cashOutRateText2 = "5.8";
+    std::string paymentTab4Text = "3.8";
+    std::string paymentRowText1 = "Payments here are make-believe.";
+    std::string paymentRowText2 = "Nothing is ever charged.";
+    std::string rowTextList = "10000;20000;50000;100000;200000;500000";
+    std::string safeDepositRate = "0";
+    std::string safeWithdrawRate = "0";
+
+    std::string resourceBaseUrl;
+    std::string photoUrlPart1;
+    std::string photoUrlPart2;
+    std::string webLinkUrl;
+    std::string secondWebUrl;
+    std::string appLinkUrl;
+    std::string boardLinkUrl;
+    std::string betaUrl;
+    std::string screenLinkSuffix;
+    std::string hookText;
+    std::string hookText2;
+};
+
+}  // namespace standin

@@ -1,0 +1,95 @@
+#include "standin/Server.h"
+
+#include <iostream>
+
+#include "standin/DataTables.h"
+
+namespace standin {
+
+Server::Server(const ServerOptions& options)
+    : link_(options.port),
+      web_(servedDirectory()),
+      config_(Configuration::standard(web_.url())),
+      random_(options.seed) {
+    addServices(*this);
+}
+
+Server::~Server() {
+    // A service may use those that were added before it.
+    while (!services_.empty()) services_.pop_back();
+}
+
+std::string Server::address() const {
+    return "127.0.0.1:" + std::to_string(port());
+}
+
+void Server::poll() {
+    while (const std::optional<Request> request = link_.receive()) handle(*request);
+    if (link_.accept()) announce(&Service::onConnected);
+    link_.flush();
+}
+
+void Server::advance(double seconds) {
+    poll();
+    timeline_.advance(seconds);
+}
+
+void Server::push(CommandId id, const Bytes& payload) {
+    link_.send(serverFrame(id, payload, echo_));
+}
+
+std::vector<Bytes> Server::payloads(CommandId id) const {
+    std::vector<Bytes> found;
+    for (const Request& request : requests_) {
+        if (request.id == id.value) found.push_back(request.payload);
+    }
+    return found;
+}
+
+Bytes Server::lastPayload(CommandId id) const {
+    const std::vector<Bytes> found = payloads(id);
+    if (found.empty()) throw std::out_of_range("request " + std::to_string(id.value) + " never arrived");
+    return found.back();
+}
+
+void Server::on(CommandId request, Handler handler) {
+    handlers_[request] = std::move(handler);
+}
+
+void Server::replace(CommandId request, Handler handler) {
+    replacements_[request] = std::move(handler);
+}
+
+void Server::answerWith(CommandId request, CommandId reply, Bytes payload) {
+    replace(request, [this, reply, payload = std::move(payload)](Reader&) { push(reply, payload); });
+}
+
+void Server::mute(CommandId request) {
+    replace(request, [](Reader&) {});
+}
+
+void Server::restore(CommandId request) {
+    replacements_.erase(request);
+}
+
+void Server::announce(void (Service::*event)()) {
+    for (const auto& service : services_) std::invoke(event, *service);
+}
+
+void Server::handle(const Request& request) {
+    if (isRecording_) requests_.push_back(request);
+    const auto& handlers = replacements_.contains(request.id) ? replacements_ : handlers_;
+    const auto found = handlers.find(request.id);
+    if (found == handlers.end()) return;
+
+    // A copy, because a handler may replace itself.
+    const Handler handler = found->second;
+    Reader payload = request.reader();
+    try {
+        handler(payload);
+    } catch (const std::out_of_range& error) {
+        std::cerr << "stand-in: dropped request " << request.id << ": " << error.what() << '\n';
+    }
+}
+
+}  // namespace standin

@@ -1,0 +1,79 @@
+#include "standin/WebServer.h"
+
+#include <httplib.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace standin {
+
+namespace {
+constexpr int kWorkers = 4;
+constexpr int kNotFound = 404;
+}  // namespace
+
+WebServer::WebServer(std::filesystem::path directory)
+    : directory_(std::move(directory)), http_(std::make_unique<httplib::Server>()) {
+    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    // A connection that is kept open would hold a worker, and the destructor with it, for seconds.
+    http_->set_keep_alive_max_count(1);
+    http_->set_tcp_nodelay(true);
+    http_->Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+        if (const std::optional<std::string> content = answer(request.matches[1])) {
+            response.set_content(*content, "application/octet-stream");
+        } else {
+            response.status = kNotFound;
+        }
+    });
+
+    const auto listener = std::make_shared<int>(-1);
+    http_->set_socket_options([listener](int socket) { *listener = socket; });
+    const int port = http_->bind_to_any_port("127.0.0.1");
+    if (port < 0) throw std::runtime_error("cannot open a port for the resource files");
+    // The library's own backlog of five overflows when the client fetches a thousand files.
+    listen(*listener, SOMAXCONN);
+    url_ = "http://127.0.0.1:" + std::to_string(port) + "/";
+
+    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // Stopping has no effect on a server that has not started yet.
+    while (!http_->is_running()) std::this_thread::yield();
+}
+
+WebServer::~WebServer() {
+    http_->stop();
+    thread_.join();
+}
+
+void WebServer::serve(const std::string& name, std::string content) {
+    const std::scoped_lock lock(mutex_);
+    contents_[name] = std::move(content);
+}
+
+void WebServer::fail(const std::string& name, int times) {
+    const std::scoped_lock lock(mutex_);
+    failures_[name] = times;
+}
+
+std::vector<std::string> WebServer::requests() const {
+    const std::scoped_lock lock(mutex_);
+    return requests_;
+}
+
+std::optional<std::string> WebServer::answer(const std::string& name) {
+    const std::scoped_lock lock(mutex_);
+    requests_.push_back(name);
+    if (int& failures = failures_[name]; failures > 0) {
+        --failures;
+        return std::nullopt;
+    }
+    if (const auto found = contents_.find(name); found != contents_.end()) return found->second;
+    if (name.starts_with('/') || name.find("..") != std::string::npos) return std::nullopt;
+
+    const std::filesystem::path file = directory_ / (name.starts_with("photos/") ? "photo.png" : name);
+    if (!std::filesystem::is_regular_file(file)) return std::nullopt;
+    std::ostringstream content;
+    content << std::ifstream(file, std::ios::binary).rdbuf();
+    return content.str();
+}
+
+}  // namespace standin

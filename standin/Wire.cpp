@@ -1,0 +1,93 @@
+#include "standin/Wire.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace standin {
+
+namespace {
+constexpr int kServerHeaderSize = 14;
+}
+
+Writer& Writer::byte(int value) {
+    bytes_.push_back(static_cast<std::uint8_t>(value));
+    return *this;
+}
+
+Writer& Writer::int16(int value) {
+    return byte(value >> 8).byte(value);
+}
+
+Writer& Writer::int32(std::int64_t value) {
+    return int16(static_cast<int>(value >> 16)).int16(static_cast<int>(value));
+}
+
+Writer& Writer::string(std::string_view text) {
+    return block(Bytes(text.begin(), text.end()));
+}
+
+Writer& Writer::number(std::int64_t value) {
+    return string(std::to_string(value));
+}
+
+Writer& Writer::block(const Bytes& bytes) {
+    return int16(static_cast<int>(bytes.size())).raw(bytes);
+}
+
+Writer& Writer::raw(const Bytes& bytes) {
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    return *this;
+}
+
+Writer& Writer::zeros(std::size_t count) {
+    return raw(Bytes(count));
+}
+
+int Reader::byte() {
+    return static_cast<std::int8_t>(bigEndian(1));
+}
+
+int Reader::int16() {
+    return static_cast<std::int16_t>(bigEndian(2));
+}
+
+int Reader::int32() {
+    return static_cast<std::int32_t>(bigEndian(4));
+}
+
+std::string Reader::string() {
+    const Bytes text = block();
+    return {text.begin(), text.end()};
+}
+
+std::int64_t Reader::number() {
+    return std::strtoll(string().c_str(), nullptr, 10);
+}
+
+Bytes Reader::block() {
+    return raw(bigEndian(2));
+}
+
+Bytes Reader::raw(std::size_t count) {
+    if (count > remaining()) throw std::out_of_range("the payload ends too early");
+    const auto taken = std::span(bytes_).subspan(position_, count);
+    position_ += count;
+    return {taken.begin(), taken.end()};
+}
+
+std::uint32_t Reader::bigEndian(std::size_t width) {
+    std::uint32_t value = 0;
+    for (const std::uint8_t part : raw(width)) value = value << 8 | part;
+    return value;
+}
+
+Bytes serverFrame(CommandId id, const Bytes& payload, int echo) {
+    return Writer()
+        .int32(kServerHeaderSize + std::ssize(payload))
+        .int16(id.value)
+        .int32(echo)
+        .int32(0)
+        .raw(payload);
+}
+
+}  // namespace standin

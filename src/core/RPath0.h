@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/PathId.h"
+#include "core/Singleton.h"
+
+namespace kovrane {
+
+// The table of picture and sound file names, empty until the configuration fills it.
+class RPath0 : public Singleton<RPath0> {
+public:
+    std::vector<std::string> entries;
+};
+
+// The file name as the server sent it; empty for an id outside the table.
+std::string getPath(PathId id);
+
+// Looks for a file under its own name, in the resource folder and among the downloads, in that order. When it
+// is nowhere, resolveResourcePath answers the fallback file and resolveSavePath the name itself.
+std::string resolveResourcePath(const std::string& name);
+std::string resolveSavePath(const std::string& name);
+
+// The file to load for an id: resolveResourcePath(getPath(id)).
+std::string imagePath(PathId id);
+
+// Whether the file has been downloaded.
+bool isInWritablePath(const std::string& name);
+
+}  // namespace kovrane

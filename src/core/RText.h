@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "core/TextId.h"
+
+namespace kovrane {
+
+// The table of all captions and messages. It holds only punctuation until the configuration replaces it.
+class RText : public Singleton<RText> {
+public:
+    std::vector<std::string> entries{"", " ", ":", ",", ".", "..", "*", ";", "-", ".:", ":."};
+};
+
+// Empty for an id outside the table.
+std::string getText(TextId id);
+
+}  // namespace kovrane

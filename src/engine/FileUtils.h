@@ -31,7 +31,7 @@ public:
 
     // Replaces the file in one step, so that nobody ever reads a part of it, and makes missing directories.
     // Only the owner may read the result. On failure an earlier file stays as it was.
-    bool writeDataToFile(std::span<const std::uint8_t> data, const std::string& fullPath) const;
+    static bool writeDataToFile(std::span<const std::uint8_t> data, const std::string& fullPath);
 
     // Whether `name` names a file, and one that lies inside whatever directory it is appended to.
     static bool isConfinedName(const std::string& name);

@@ -10,6 +10,8 @@ namespace engine {
 // A getter answers its fallback when the key is absent or holds another type; numbers convert to each other.
 class UserDefault {
 public:
+    static constexpr char kFileName[] = "user-defaults.json";
+
     static UserDefault* getInstance();
 
     // A damaged file is renamed, with ".damaged" appended, and the store starts empty.

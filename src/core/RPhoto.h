@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+
+#include "core/OPhoto.h"
+#include "core/Singleton.h"
+#include "core/Types.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace kovrane {
+
+// The players' pictures: keeps those that have arrived and lines up those that RunnableUrlPhoto must fetch.
+class RPhoto : public Singleton<RPhoto> {
+public:
+    // Null until the picture has arrived, and for good if it cannot be had. The first call orders it, so a
+    // view asks from its update until it gets a sprite.
+    engine::Sprite* createPhotoSprite(double photoId, int server);
+
+    // The downloaded file, or null. Orders it if nobody has yet.
+    const engine::Data* findBytes(double photoId, int server);
+    void requestPhoto(double photoId, int server);
+
+    // One download step: the photo to fetch now, if any. New photos go first, and retries wait their time.
+    RefPtr<OPhoto> takeNextDownload();
+    // Lines the photo up for another try, unless that was its third.
+    void onDownloadFailed(OPhoto* photo);
+
+private:
+    using Queue = std::deque<RefPtr<OPhoto>>;
+
+    OPhoto* findOrRequest(double photoId, int server);
+    void evictOne();
+    static RefPtr<OPhoto> takeRested(Queue& queue, int waitTicks);
+
+    // Oldest first.
+    engine::Vector<OPhoto> store_;
+    Queue firstTries_;
+    Queue secondTries_;
+    Queue thirdTries_;
+};
+
+}  // namespace kovrane

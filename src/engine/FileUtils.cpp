@@ -1,0 +1,103 @@
+#include "engine/FileUtils.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/detail/Services.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string asDirectory(const fs::path& path) {
+    return (fs::absolute(path) / "").lexically_normal().string();
+}
+
+fs::path userDataHome() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && fs::path(dataHome).is_absolute()) return dataHome;
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share";
+}
+
+fs::path executableDirectory() {
+    std::error_code ignored;
+    return fs::read_symlink("/proc/self/exe", ignored).parent_path();
+}
+
+bool writeAll(int file, std::span<const std::uint8_t> data) {
+    while (!data.empty()) {
+        const ssize_t written = ::write(file, data.data(), data.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) data = data.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+    auto& files = services().files;
+    if (!files) files = std::make_unique<FileUtils>("");
+    return files.get();
+}
+
+FileUtils::FileUtils(const std::string& writableDirectory)
+    : writablePath_(
+          asDirectory(writableDirectory.empty() ? userDataHome() / "kovrane" : fs::path(writableDirectory))),
+      resourcePath_(asDirectory(executableDirectory() / "resources")) {
+    std::error_code ignored;
+    if (fs::create_directories(fs::path(writablePath_).parent_path(), ignored)) {
+        fs::permissions(writablePath_, fs::perms::owner_all, ignored);
+    }
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    const std::string path = name.starts_with('/') ? name : resourcePath_ + name;
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored) ? path : std::string();
+}
+
+Data FileUtils::getDataFromFile(const std::string& name) const {
+    std::ifstream file(fullPathForFilename(name), std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    if (size <= 0) return {};
+    Data data(static_cast<std::size_t>(size));
+    file.seekg(0).read(reinterpret_cast<char*>(data.data()), size);
+    return file ? data : Data();
+}
+
+void FileUtils::setResourcePath(const std::string& directory) {
+    resourcePath_ = asDirectory(directory);
+}
+
+bool FileUtils::writeDataToFile(std::span<const std::uint8_t> data, const std::string& fullPath) {
+    const fs::path directory = fs::path(fullPath).parent_path();
+    std::error_code ignored;
+    fs::create_directories(directory, ignored);
+
+    std::string temporary = directory / ".partial-XXXXXX";
+    const int file = ::mkstemp(temporary.data());
+    if (file < 0) return false;
+    const bool written = writeAll(file, data);
+    if (::close(file) == 0 && written && ::rename(temporary.c_str(), fullPath.c_str()) == 0) return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+bool FileUtils::isConfinedName(const std::string& name) {
+    // A backslash or a colon would lead elsewhere on Windows, and a NUL would cut the name short.
+    const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '\\' || c == ':'; };
+    if (std::ranges::any_of(name, isForbidden)) return false;
+    const fs::path path(name);
+    if (path.is_absolute() || !path.has_filename() || path.filename() == ".") return false;
+    return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
+}
+
+}  // namespace engine

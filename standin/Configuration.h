@@ -71,10 +71,10 @@ struct Configuration {
 
     std::string cashOutRateText1 = "3.8";
     std::string cashOutRateText2 = "5.8";
-    std::string paymentTab4Text = "3.8";
-    std::string paymentRowText1 = "Payments here are make-believe.";
-    std::string paymentRowText2 = "Nothing is ever charged.";
-    std::string rowTextList = "10000;20000;50000;100000;200000;500000";
+    std::string paymentTab4Text = "50.000";
+    std::string paymentRowText1 = "Make-Believe Bank";
+    std::string paymentRowText2 = "0000 1234 5678";
+    std::string rowTextList = "10000,20000,50000,100000,200000,500000";
     std::string safeDepositRate = "0";
     std::string safeWithdrawRate = "0";
 

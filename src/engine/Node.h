@@ -13,6 +13,7 @@ class Action;
 class Canvas;
 class EventDispatcher;
 class EventListener;
+class Touch;
 
 // An element of the scene graph. A parent owns its children and places them from its bottom-left corner.
 // Schedules, actions and listeners may be set up at any time and work while the node is in the running scene.
@@ -49,6 +50,7 @@ public:
     AffineTransform getNodeToWorldTransform() const;
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
     Vec2 convertToWorldSpace(Vec2 nodePoint) const;
+    Vec2 convertTouchToNodeSpace(const Touch& touch) const;
 
     // Looks. Children inherit visibility, but neither colour nor opacity.
     virtual void setVisible(bool visible) { visible_ = visible; }
@@ -90,7 +92,7 @@ public:
     virtual void removeAllChildren(bool cleanup = true);
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
-    // Moves the child behind all children of a greater z-order and in front of all others.
+    // Moves the child behind all children of a greater z-order and in front of all others, as if added anew.
     void reorderChild(Node* child, int zOrder);
     void setLocalZOrder(int zOrder);
     int getLocalZOrder() const { return zOrder_; }
@@ -126,7 +128,7 @@ public:
     }
     template <class T>
     bool isScheduled(void (T::*operation)(float)) const {
-        return isOperationScheduled(static_cast<Operation>(operation));
+        return findSchedule(static_cast<Operation>(operation)) != nullptr;
     }
     void scheduleUpdate() { schedule(&Node::update); }
     void unscheduleUpdate() { unschedule(&Node::update); }
@@ -159,11 +161,12 @@ private:
     friend class Scheduler;
 
     using Operation = void (Node::*)(float);
-    struct Schedule;
+    class Schedule;
+    class ActionRun;
 
     void scheduleOperation(Operation operation, float interval, bool repeats);
     void unscheduleOperation(Operation operation);
-    bool isOperationScheduled(Operation operation) const;
+    Schedule* findSchedule(Operation operation) const;
     void insertChild(Node* child, int zOrder);
 
     Vec2 position_;
@@ -184,7 +187,7 @@ private:
     Node* parent_ = nullptr;
     Vector<Node> children_;
     Vector<Schedule> schedules_;
-    Vector<Action> actions_;
+    Vector<ActionRun> actions_;
     Vector<EventListener> listeners_;
 };
 

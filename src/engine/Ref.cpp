@@ -1,0 +1,52 @@
+#include "engine/Ref.h"
+
+namespace engine {
+namespace {
+
+std::size_t liveObjects = 0;
+
+// Never destroyed, because objects that static owners let go of at exit may still autorelease others.
+std::vector<const Ref*>& pool() {
+    static auto* const objects = new std::vector<const Ref*>;
+    return *objects;
+}
+
+}  // namespace
+
+Ref::Ref() {
+    ++liveObjects;
+}
+
+Ref::~Ref() {
+    --liveObjects;
+}
+
+void Ref::release() const {
+    if (--referenceCount_ > 0) return;
+    // Weak pointers must not hand out an object whose destructors are running, and a destructor that takes a
+    // passing reference to its own object must not destroy it a second time.
+    lifeToken_.reset();
+    referenceCount_ = 1;
+    delete this;
+}
+
+void Ref::autorelease() const {
+    pool().push_back(this);
+}
+
+std::size_t Ref::liveCount() {
+    return liveObjects;
+}
+
+std::weak_ptr<const void> Ref::lifeToken() const {
+    if (!lifeToken_) lifeToken_ = std::make_shared<char>();
+    return lifeToken_;
+}
+
+void drainAutoreleasePool() {
+    while (!pool().empty()) {
+        for (const Ref* object : std::exchange(pool(), {})) object->release();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/Canvas.h"
+#include "engine/GLView.h"
+#include "engine/Layer.h"
+
+namespace engine {
+
+// Owns the view and the running scene, and takes them through each frame.
+class Director {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+
+    static Director* getInstance();
+
+    GLView* getOpenGLView() const { return view_; }
+    void setOpenGLView(GLView* view);
+    // The scene enters at once, in place of any former one.
+    void runWithScene(Scene* scene);
+    Scene* getRunningScene() const { return scene_; }
+
+    // Holds actions, and the schedules of all nodes but those that run while paused.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
+    // Nothing is drawn while the animation is stopped.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation();
+    // Ends the application after this frame.
+    void end() { ended_ = true; }
+    bool hasEnded() const { return ended_; }
+
+    // Moves the clock on by one frame, cut short if it follows a stall, and drains the autorelease pool.
+    void update(float delta);
+    // Draws the scene unless it looks as it did last time. Answers whether it drew.
+    bool drawScene();
+    // Has the next drawScene draw in any case, because the window lost its contents.
+    void invalidate() { invalid_ = true; }
+    // Lists what the scene shows now.
+    void record(Canvas& canvas) const;
+
+    // Lets go of the scene, the view and the textures, and starts afresh.
+    void reset();
+
+private:
+    RefPtr<GLView> view_;
+    RefPtr<Scene> scene_;
+    Canvas drawn_;
+    Canvas next_;
+    bool paused_ = false;
+    bool animating_ = true;
+    bool ended_ = false;
+    bool invalid_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Node.h"
+
+namespace engine {
+
+class Font;
+struct TextRun;
+
+enum class TextHAlignment { Left, Center, Right };
+enum class TextVAlignment { Top, Center, Bottom };
+
+// The size that a label of this text would have, wrapped at `width` if that is positive. Draws nothing and is
+// cheap enough to call for every character.
+Size measureText(std::string_view text, const std::string& fontFile, float fontSize, float width = 0);
+
+// Text in a TrueType font, white until it is given a colour and anchored at its centre. It is measured in
+// design units and drawn at the window's resolution. The content size is always up to date: it counts
+// trailing blanks and line feeds, and is 0×0 for an empty text.
+class Label : public Node {
+public:
+    // A positive width wraps at words. A positive height leaves out the lines that do not fit, except the
+    // first. With a missing font the label shows nothing.
+    Label(std::string text, const std::string& fontFile, float fontSize, Size dimensions = {},
+          TextHAlignment horizontal = TextHAlignment::Left, TextVAlignment vertical = TextVAlignment::Top);
+    // Never null.
+    static Label* createWithTTF(std::string text, const std::string& fontFile, float fontSize,
+                                Size dimensions = {}, TextHAlignment horizontal = TextHAlignment::Left,
+                                TextVAlignment vertical = TextVAlignment::Top);
+
+    void setString(std::string text);
+    const std::string& getString() const { return text_; }
+    void setFont(const std::string& fontFile, float fontSize);
+    const std::string& getFontFile() const { return fontFile_; }
+    float getFontSize() const { return fontSize_; }
+    void setDimensions(Size dimensions);
+    Size getDimensions() const { return dimensions_; }
+    void setAlignment(TextHAlignment horizontal, TextVAlignment vertical = TextVAlignment::Top);
+    float getLineHeight() const;
+    // The lines that are shown.
+    int getStringNumLines() const { return static_cast<int>(lines_.size()); }
+
+protected:
+    void draw(Canvas& canvas, const AffineTransform& nodeToWorld) override;
+
+private:
+    struct Line {
+        std::shared_ptr<const TextRun> run;
+        Rect box;
+    };
+
+    void layOut();
+
+    std::string text_;
+    std::string fontFile_;
+    Font* font_;
+    float fontSize_;
+    Size dimensions_;
+    TextHAlignment horizontal_;
+    TextVAlignment vertical_;
+    std::vector<Line> lines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/Image.h"
+
+namespace engine {
+
+// A picture that sprites can share, with the name of the file it came from.
+class Texture2D : public Ref {
+public:
+    explicit Texture2D(Image& image, std::string fileName = {});
+    // Null for a null image.
+    static Texture2D* createWithImage(Image* image);
+
+    Size getContentSize() const { return {image_->getWidth(), image_->getHeight()}; }
+    Image* getImage() const { return image_; }
+    // As it was given to the cache; empty for a picture made in memory.
+    const std::string& getFileName() const { return fileName_; }
+
+private:
+    RefPtr<Image> image_;
+    std::string fileName_;
+};
+
+// Loads each picture file once.
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+
+    // Null for a missing or damaged file. A failure is not remembered: the file may be downloaded later.
+    Texture2D* addImage(const std::string& file);
+    void removeAllTextures() { textures_.clear(); }
+
+private:
+    std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
+};
+
+}  // namespace engine

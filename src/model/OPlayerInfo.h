@@ -39,9 +39,8 @@ public:
     // Shows the balances at the user's seat and in the panels.
     void syncMoney();
 
+    // The loading screen's first step calls both; the second starts fetching the saved password.
     void loadDeviceId();
-    // Keeps and stores the candidate, or a random id in place of a useless one.
-    void createDeviceId(const std::string& candidate);
     void onLoaded();
 
     void setNotifications(int unreadCount, Notifications page);
@@ -65,9 +64,10 @@ public:
     // What the mail button of a friend's row sends.
     void sendRequest12(int friendOnlineState, const std::string& name);
     // Asks to be put back into a room (table -1) or at a table after a reconnect.
-    void sendRequest293(int gameType, int zoneId, int roomId, int boardId);
+    void sendRequest293(GameType gameType, int zoneId, int roomId, int boardId);
     void requestLeaveHall();
 
+    // A message that is cut short changes nothing.
     void onLoginSuccess(DantaInChim& message);
     void onLoginRefused(DantaInChim& message);
     void onRegisterResult(DantaInChim& message);
@@ -98,6 +98,9 @@ public:
     int unreadNotifications = 0;
     Notifications notifications;
     std::string deviceId;
+
+private:
+    void forgetUser();
 };
 
 }  // namespace kovrane

@@ -17,6 +17,10 @@ struct Credentials {
 // store, and the one in use, which is kept in memory until logout even if it is not remembered.
 class SavedLogin : public Singleton<SavedLogin> {
 public:
+    // The keyring answers in its own time. Until it has, the remembered password reads as empty.
+    static void fetchPassword();
+    static bool isFetchingPassword();
+
     // The remembered account, with empty texts when there is none.
     static Credentials load();
     static bool isRemembered();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/GameType.h"
+
 namespace kovrane {
 
 // A popup that the user has seen, as the request that brings it back. Each type uses only its own arguments.
@@ -12,7 +14,7 @@ struct OHistory {
     int userId = 0;
     std::string userName{};
     int rankingKind = 0;
-    int gameType = 0;
+    GameType gameType = GameType::None;
     int page = 0;
 
     bool operator==(const OHistory&) const = default;

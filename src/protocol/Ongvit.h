@@ -27,7 +27,7 @@ public:
     // Replaces a lost connection and has the user logged in again.
     void reconnect();
 
-    const GameListEntry* findGame(int gameType) const;
+    const GameListEntry* findGame(GameType gameType) const;
     const OShopType* findShopType(int typeId) const;
 
     void showChatWindow();
@@ -51,7 +51,7 @@ public:
     // Ends a friendship.
     void sendFriendRequest146(int userId);
     void getPlayerDetail(int userId);
-    void getRanking(int kind, int gameType, int page);
+    void getRanking(int kind, GameType gameType, int page);
     // What the seat menus and the tables' invite button send.
     void sendRequest241(int userId);
     void sendRequest279(int userId, const std::string& userName);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameType.h"
 #include "core/Seam.h"
 #include "model/records/Notifications.h"
 #include "model/records/Players.h"
@@ -27,7 +28,7 @@ struct SearchPage {
 // One page of a ranking.
 struct RankingPage {
     int kind = 0;
-    int gameType = 0;
+    GameType gameType = GameType::None;
     int page = 0;
     std::vector<OFrioend> players;
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/GameType.h"
+
 namespace kovrane {
 
 class DantaInChim;
@@ -20,7 +22,7 @@ struct OPlayerInListToInvite {
 struct OPlayerInvite {
     int invitationId = 0;
     std::string inviterName;
-    int gameType = 0;
+    GameType gameType = GameType::None;
     int seats = 0;
     int moneyKind = 0;
     int stake = 0;

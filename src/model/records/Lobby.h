@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "core/GameType.h"
+
 namespace kovrane {
 
 class DantaInChim;
 
 // One game of the hall's game list.
 struct GameListEntry {
-    int gameType = 0;
+    GameType gameType = GameType::None;
     std::string gameName;
     // A table asks for its stake times the factor of its money kind.
     int requiredFactor0 = 1;

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/GameType.h"
+
 namespace kovrane {
 
 class DantaInChim;
@@ -22,7 +24,7 @@ struct GameStats {
 
 // One game's experience, for listing a player's games by it.
 struct OGameExp {
-    int gameType = 0;
+    GameType gameType = GameType::None;
     int value = 0;
 };
 
@@ -57,6 +59,7 @@ struct PlayerProfile {
     void read(DantaInChim& message);
 
     // Runs of fields that the login record carries in the same order.
+    void readIdentity(DantaInChim& message);
     void readNames(DantaInChim& message);
     void readPersonalData(DantaInChim& message);
     void readStanding(DantaInChim& message);

@@ -11,7 +11,8 @@ namespace kovrane {
 // One player's picture, wanted or downloaded.
 class OPhoto : public engine::Ref {
 public:
-    enum class State : std::uint8_t { FirstTry, SecondTry, ThirdTry };
+    // Settled means downloaded or given up.
+    enum class State : std::uint8_t { FirstTry, SecondTry, ThirdTry, Settled };
 
     OPhoto(double id, int server) : id_(id), server_(server) {}
 

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Sprite;
-}
+struct HttpResponse;
+}  // namespace engine
 
 namespace kovrane {
 
@@ -19,19 +20,17 @@ public:
     // view asks from its update until it gets a sprite.
     engine::Sprite* createPhotoSprite(double photoId, int server);
 
-    // The downloaded file, or null. Orders it if nobody has yet.
-    const engine::Data* findBytes(double photoId, int server);
-    void requestPhoto(double photoId, int server);
+    // The photo's record, made and lined up for download if the store has none.
+    OPhoto& requestPhoto(double photoId, int server);
 
     // One download step: the photo to fetch now, if any. New photos go first, and retries wait their time.
     RefPtr<OPhoto> takeNextDownload();
-    // Lines the photo up for another try, unless that was its third.
-    void onDownloadFailed(OPhoto* photo);
+    // Keeps the bytes, or lines the photo up for another try unless that was its third.
+    void onPhotoResponse(OPhoto* photo, const engine::HttpResponse& response);
 
 private:
     using Queue = std::deque<RefPtr<OPhoto>>;
 
-    OPhoto* findOrRequest(double photoId, int server);
     void evictOne();
     static RefPtr<OPhoto> takeRested(Queue& queue, int waitTicks);
 

@@ -19,7 +19,8 @@ public:
     // Queues what the path table names and the writable directory lacks, and starts the progress anew.
     void startResourceDownload();
 
-    // Fetches one further file, once a run. It plays no part in the progress.
+    // Fetches one further file, once a run. It plays no part in the progress, and is given up after a few
+    // tries.
     void addFile(const std::string& name);
     bool isKnown(const std::string& name) const { return knownNames_.contains(name); }
 
@@ -31,15 +32,15 @@ private:
     struct FileSave {
         std::string name;
         int scan;
+        int failures = 0;
     };
     static constexpr int kNoScan = -1;
 
     void queueMissingResources();
-    void queueIfMissing(const std::string& name);
     void step(float);
     void requestResource();
     void requestPhoto();
-    void onResourceResponse(const FileSave& file, const engine::HttpResponse& response);
+    void onResourceResponse(FileSave file, const engine::HttpResponse& response);
 
     std::set<std::string> knownNames_;
     std::deque<FileSave> queue_;

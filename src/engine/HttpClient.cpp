@@ -1,5 +1,6 @@
 #include "engine/HttpClient.h"
 
+#include "engine/Guard.h"
 #include "engine/detail/HttpWorker.h"
 #include "engine/detail/Services.h"
 
@@ -27,7 +28,9 @@ bool HttpClient::waitForResponses(std::chrono::milliseconds timeout) const {
 
 void HttpClient::deliverResponses() {
     if (callbacks_.empty()) return;
-    for (const auto& [id, response] : worker_->takeFinished()) callbacks_.extract(id).mapped()(response);
+    for (const auto& [id, response] : worker_->takeFinished()) {
+        guarded([&] { callbacks_.extract(id).mapped()(response); });
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/SecretStore.h"
 
+#include "engine/Guard.h"
 #include "engine/detail/Services.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ void SecretStore::deliverAnswers() {
     known_.merge(keyring_->takeAnswers());
     for (Waiter& waiter : std::exchange(waiting_, {})) {
         if (known_.contains(waiter.key)) {
-            waiter.onLoaded(getSecret(waiter.key));
+            guarded([&] { waiter.onLoaded(getSecret(waiter.key)); });
         } else {
             waiting_.push_back(std::move(waiter));
         }

@@ -24,9 +24,6 @@ public:
     void addFile(const std::string& name);
     bool isKnown(const std::string& name) const { return knownNames_.contains(name); }
 
-    // Resource files whose request has not been started yet.
-    std::size_t queuedFileCount() const { return queue_.size(); }
-
 private:
     // A file to fetch, and the scan whose progress it counts towards.
     struct FileSave {

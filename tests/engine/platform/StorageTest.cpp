@@ -1,0 +1,89 @@
+#include <filesystem>
+
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
+#include "tests/engine/platform/PlatformFixture.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+using Files = PlatformFixture;
+using Settings = PlatformFixture;
+
+TEST_F(Files, FindsShippedFilesByNameAndOthersByFullPath) {
+    FileUtils& files = *FileUtils::getInstance();
+    EXPECT_EQ(files.getResourcePath(), fs::canonical("/proc/self/exe").parent_path() / "resources/");
+    files.setResourcePath(path("shipped"));
+    ASSERT_TRUE(files.writeDataToFile(bytes("one"), path("shipped/art/a.png")));
+    ASSERT_TRUE(files.writeDataToFile(bytes("two"), path("b.png")));
+
+    EXPECT_EQ(files.getDataFromFile("art/a.png"), bytes("one"));
+    EXPECT_EQ(files.getDataFromFile(files.getWritablePath() + "b.png"), bytes("two"));
+    for (const std::string& name : std::vector<std::string>{"", "art", "b.png", path()}) {
+        EXPECT_FALSE(files.isFileExist(name)) << name;
+        EXPECT_TRUE(files.getDataFromFile(name).empty()) << name;
+    }
+}
+
+TEST_F(Files, TheUsersDirectoryLiesUnderTheDataHomeAndIsPrivate) {
+    ::setenv("XDG_DATA_HOME", path("data").c_str(), 1);
+    shutDownPlatform();
+    EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), path("data/kovrane/"));
+    EXPECT_EQ(fs::status(path("data/kovrane")).permissions(), fs::perms::owner_all);
+}
+
+TEST_F(Files, AFailedWriteLeavesNothingBehind) {
+    ASSERT_TRUE(FileUtils::writeDataToFile(bytes("kept"), path("folder/file")));
+    EXPECT_FALSE(FileUtils::writeDataToFile(bytes("new"), path("folder")));
+    EXPECT_FALSE(FileUtils::writeDataToFile(bytes("new"), path("folder/file/below")));
+    EXPECT_THAT(filesUnder(path()), ElementsAre("folder/file"));
+}
+
+TEST_F(Files, ConfinedNamesCannotLeaveTheirDirectory) {
+    for (const char* name : {"a.png", "cards/a.png", "a..b.png", "..a.png", "lá bài.png"}) {
+        EXPECT_TRUE(FileUtils::isConfinedName(name)) << name;
+    }
+    for (const char* name :
+         {"", ".", "..", "../a.png", "a/../../b.png", "/etc/a.png", "a.d/", "..\\a.png", "c:a.png"}) {
+        EXPECT_FALSE(FileUtils::isConfinedName(name)) << name;
+    }
+    EXPECT_FALSE(FileUtils::isConfinedName(std::string("..\0.png", 7)));
+}
+
+TEST_F(Settings, SurviveARestartInOneOwnerOnlyFile) {
+    UserDefault* settings = UserDefault::getInstance();
+    settings->setBoolForKey("remember", true);
+    settings->setIntegerForKey("least", INT32_MIN);
+    settings->setFloatForKey("volume", 0.1F);
+    settings->setStringForKey("name", "Nguyễn \"A\"\n");
+    settings->setStringForKey("not text", "\xff");
+    restart();
+
+    settings = UserDefault::getInstance();
+    EXPECT_TRUE(settings->getBoolForKey("remember"));
+    EXPECT_EQ(settings->getIntegerForKey("least"), INT32_MIN);
+    EXPECT_EQ(settings->getFloatForKey("volume"), 0.1F);
+    EXPECT_EQ(settings->getStringForKey("name"), "Nguyễn \"A\"\n");
+    EXPECT_EQ(settings->getIntegerForKey("name", 7), 7);
+    EXPECT_EQ(settings->getStringForKey("absent", "0"), "0");
+    EXPECT_THAT(filesUnder(path()), ElementsAre(UserDefault::kFileName));
+    EXPECT_EQ(fs::status(settings->getFilePath()).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Settings, ADamagedFileIsSetAside) {
+    const std::string file = path(UserDefault::kFileName);
+    for (const char* damaged : {R"({"count": 3, "na)", "[3]", ""}) {
+        restart();
+        ASSERT_TRUE(FileUtils::writeDataToFile(bytes(damaged), file));
+        EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("count", 1), 1);
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(FileUtils::getInstance()->getDataFromFile(file + ".damaged"), bytes(damaged));
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/Application.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+#include "engine/Director.h"
+#include "engine/Guard.h"
+#include "engine/Platform.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+Application* instance = nullptr;
+
+bool launch(Application& application) {
+    try {
+        return application.applicationDidFinishLaunching();
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return false;
+    }
+}
+
+void runFrames(Director& director) {
+    const auto frame = std::chrono::duration_cast<Clock::duration>(Seconds(Director::kFrameSeconds));
+    Clock::time_point last = Clock::now();
+    Clock::time_point due = last;
+    while (!director.hasEnded()) {
+        if (GLView* view = director.getOpenGLView()) view->pollEvents();
+        const Clock::time_point now = Clock::now();
+        director.update(Seconds(now - std::exchange(last, now)).count());
+        guarded([&director] { director.drawScene(); });
+        // A late frame is not followed by hurried ones.
+        due = std::max(due + frame, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+}  // namespace
+
+Application::Application() {
+    instance = this;
+}
+
+Application::~Application() {
+    if (instance == this) instance = nullptr;
+}
+
+Application* Application::getInstance() {
+    return instance;
+}
+
+int Application::run() {
+    Director& director = *Director::getInstance();
+    const bool launched = launch(*this);
+    if (launched) runFrames(director);
+    // The scene leaves first, because its nodes may still reach for what the delegate is about to let go.
+    director.runWithScene(nullptr);
+    applicationWillTerminate();
+    shutDownPlatform();
+    director.reset();
+    return launched ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace engine

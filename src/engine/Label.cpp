@@ -1,0 +1,143 @@
+#include "engine/Label.h"
+
+#include <algorithm>
+
+#include "engine/Canvas.h"
+#include "engine/Utf8.h"
+#include "engine/detail/Font.h"
+
+namespace engine {
+namespace {
+
+using Text = std::u32string_view;
+
+// How many characters of the paragraph go on its first line. Blanks may hang over the edge, and a word is
+// split only when it is wider than a whole line.
+std::size_t firstLineLength(Text paragraph, Font& font, float size, float width) {
+    if (width <= 0) return paragraph.size();
+    std::size_t wordStart = 0;
+    float used = 0;
+    for (std::size_t index = 0; index < paragraph.size(); ++index) {
+        used += font.advance(paragraph[index], size);
+        if (paragraph[index] == U' ') {
+            wordStart = index + 1;
+        } else if (used > width && index > 0) {
+            return wordStart > 0 ? wordStart : index;
+        }
+    }
+    return paragraph.size();
+}
+
+std::vector<Text> breakIntoLines(Text text, Font& font, float size, float width) {
+    std::vector<Text> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        Text paragraph = text.substr(start, text.find(U'\n', start) - start);
+        start += paragraph.size() + 1;
+        do {
+            const Text line = paragraph.substr(0, firstLineLength(paragraph, font, size, width));
+            paragraph.remove_prefix(line.size());
+            // The blanks at a wrap would push aligned text aside.
+            lines.push_back(paragraph.empty() ? line : line.substr(0, line.find_last_not_of(U' ') + 1));
+        } while (!paragraph.empty());
+    }
+    return lines;
+}
+
+Size sizeOf(const std::vector<Text>& lines, Font& font, float size, float width) {
+    if (width <= 0) {
+        for (const Text line : lines) width = std::max(width, std::ceil(font.advance(line, size)));
+    }
+    return {width, lines.size() * font.lineHeight(size)};
+}
+
+// The share of the spare room that goes before the text.
+float leadingShare(TextHAlignment alignment) {
+    return alignment == TextHAlignment::Left ? 0 : alignment == TextHAlignment::Center ? 0.5f : 1;
+}
+
+float leadingShare(TextVAlignment alignment) {
+    return alignment == TextVAlignment::Top ? 0 : alignment == TextVAlignment::Center ? 0.5f : 1;
+}
+
+}  // namespace
+
+Size measureText(std::string_view text, const std::string& fontFile, float fontSize, float width) {
+    Font* font = Font::find(fontFile);
+    if (!font || text.empty() || fontSize <= 0) return {};
+    const std::u32string characters = utf8::decode(text);
+    return sizeOf(breakIntoLines(characters, *font, fontSize, width), *font, fontSize, width);
+}
+
+Label::Label(std::string text, const std::string& fontFile, float fontSize, Size dimensions,
+             TextHAlignment horizontal, TextVAlignment vertical)
+    : text_(std::move(text)), dimensions_(dimensions), horizontal_(horizontal), vertical_(vertical) {
+    setAnchorPoint(anchor::kCenter);
+    setFont(fontFile, fontSize);
+}
+
+Label* Label::createWithTTF(std::string text, const std::string& fontFile, float fontSize, Size dimensions,
+                            TextHAlignment horizontal, TextVAlignment vertical) {
+    return make<Label>(std::move(text), fontFile, fontSize, dimensions, horizontal, vertical);
+}
+
+void Label::setString(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    layOut();
+}
+
+void Label::setFont(const std::string& fontFile, float fontSize) {
+    fontFile_ = fontFile;
+    font_ = Font::find(fontFile);
+    fontSize_ = fontSize;
+    layOut();
+}
+
+void Label::setDimensions(Size dimensions) {
+    dimensions_ = dimensions;
+    layOut();
+}
+
+void Label::setAlignment(TextHAlignment horizontal, TextVAlignment vertical) {
+    horizontal_ = horizontal;
+    vertical_ = vertical;
+    layOut();
+}
+
+float Label::getLineHeight() const {
+    return font_ ? font_->lineHeight(fontSize_) : 0;
+}
+
+void Label::layOut() {
+    lines_.clear();
+    const float lineHeight = getLineHeight();
+    if (text_.empty() || lineHeight <= 0) return setContentSize({});
+
+    const std::u32string characters = utf8::decode(text_);
+    std::vector<Text> lines = breakIntoLines(characters, *font_, fontSize_, dimensions_.width);
+    Size size = sizeOf(lines, *font_, fontSize_, dimensions_.width);
+    if (dimensions_.height > 0) {
+        size.height = dimensions_.height;
+        // A line fits as long as its baseline does.
+        const float room = size.height - font_->ascent(fontSize_);
+        while (lines.size() > 1 && (lines.size() - 1) * lineHeight > room) lines.pop_back();
+    }
+    setContentSize(size);
+
+    float bottom = size.height - (size.height - lines.size() * lineHeight) * leadingShare(vertical_);
+    for (const Text line : lines) {
+        bottom -= lineHeight;
+        const auto run = std::make_shared<const TextRun>(TextRun{font_, fontSize_, std::u32string(line)});
+        const float width = font_->advance(line, fontSize_);
+        const float left = (size.width - width) * leadingShare(horizontal_);
+        const float margin = run->margin();
+        lines_.push_back(
+            {run, {left - margin, bottom - margin, width + 2 * margin, lineHeight + 2 * margin}});
+    }
+}
+
+void Label::draw(Canvas& canvas, const AffineTransform& nodeToWorld) {
+    for (const Line& line : lines_) canvas.draw(line.run, line.box, nodeToWorld, getColor(), getOpacity());
+}
+
+}  // namespace engine

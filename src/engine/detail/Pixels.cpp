@@ -1,0 +1,241 @@
+#include "engine/detail/Pixels.h"
+
+#include <algorithm>
+#include <numbers>
+#include <span>
+#include <utility>
+
+namespace engine::detail {
+namespace {
+
+// A pixel spread over four 16-bit lanes, so that one multiplication weighs all its channels.
+using Lanes = std::uint64_t;
+constexpr Lanes kLaneMask = 0x00FF00FF00FF00FF;
+constexpr Lanes kLaneHalf = 0x0080008000800080;
+constexpr int kFullWeight = 256;
+
+Lanes spread(std::uint32_t pixel) {
+    return (pixel | Lanes{pixel} << 24) & kLaneMask;
+}
+
+std::uint32_t packed(Lanes lanes) {
+    return static_cast<std::uint32_t>(lanes | lanes >> 24);
+}
+
+// Divides a sum whose weights add up to kFullWeight.
+Lanes averaged(Lanes sum) {
+    return (sum + kLaneHalf) >> 8 & kLaneMask;
+}
+
+Lanes mixed(Lanes from, Lanes to, int weight) {
+    return averaged(from * (kFullWeight - weight) + to * weight);
+}
+
+// The share of a pixel that is covered when its centre lies `distance` pixels inside an edge.
+unsigned coverageAt(float distance) {
+    return static_cast<unsigned>(std::clamp(distance + 0.5f, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+struct Span {
+    float start = 0;
+    float length = 0;
+
+    float end() const { return start + length; }
+};
+
+// A span of the source and the span of the result that it fills, along one axis.
+struct Slice {
+    Span source;
+    Span target;
+};
+
+std::vector<Slice> slicesOf(Span source, std::optional<Span> stretch, float box, int pixels) {
+    const auto whole = static_cast<float>(pixels);
+    if (!stretch) return {{source, {0, whole}}};
+    const Span head{source.start, stretch->start - source.start};
+    const Span tail{stretch->end(), source.end() - stretch->end()};
+    // Corners shrink only when the box is too small for them.
+    const float scale = whole / std::max(box, head.length + tail.length);
+    const float headEnd = std::round(head.length * scale);
+    const float tailStart = std::max(headEnd, whole - std::round(tail.length * scale));
+    return {{head, {0, headEnd}},
+            {*stretch, {headEnd, tailStart - headEnd}},
+            {tail, {tailStart, whole - tailStart}}};
+}
+
+// For each pixel of the result along one axis, the source pixels that make it.
+class Filter {
+public:
+    struct Tap {
+        int index;
+        int weight;
+    };
+
+    Filter(const std::vector<Slice>& slices, int sourcePixels, int first, int count, bool flipped) {
+        const float whole = slices.back().target.end();
+        for (int pixel = first; pixel < first + count; ++pixel) {
+            const float center = flipped ? whole - (pixel + 0.5f) : pixel + 0.5f;
+            const auto slice = std::find_if(slices.begin(), slices.end() - 1, [center](const Slice& each) {
+                return center < each.target.end();
+            });
+            addTaps(*slice, center, sourcePixels);
+            ends_.push_back(taps_.size());
+        }
+    }
+
+    std::span<const Tap> taps() const { return taps_; }
+    std::span<const Tap> taps(int pixel) const {
+        return {taps_.data() + ends_[pixel], taps_.data() + ends_[pixel + 1]};
+    }
+
+private:
+    // A window one source pixel wide interpolates linearly; the wider one used for shrinking averages.
+    void addTaps(const Slice& slice, float center, int sourcePixels) {
+        const float ratio = slice.source.length / slice.target.length;
+        const float width = std::max(ratio, 1.0f);
+        const float from = slice.source.start + (center - slice.target.start) * ratio - width / 2;
+        const int lowest = std::clamp(static_cast<int>(slice.source.start), 0, sourcePixels - 1);
+        const int highest =
+            std::clamp(static_cast<int>(std::ceil(slice.source.end())) - 1, lowest, sourcePixels - 1);
+        for (int index = static_cast<int>(std::floor(from)), given = 0; given < kFullWeight; ++index) {
+            const int due =
+                std::min(static_cast<int>((index + 1 - from) / width * kFullWeight + 0.5f), kFullWeight);
+            if (due > given) taps_.push_back({std::clamp(index, lowest, highest), due - given});
+            given = std::max(given, due);
+        }
+    }
+
+    std::vector<Tap> taps_;
+    std::vector<std::size_t> ends_{0};
+};
+
+Bitmap filtered(const Bitmap& source, const Filter& columns, const Filter& rows, int width, int height) {
+    const auto [top, bottom] = std::ranges::minmax(rows.taps(), {}, &Filter::Tap::index);
+    Bitmap narrowed(width, bottom.index - top.index + 1);
+    for (int y = 0; y < narrowed.height; ++y) {
+        const std::uint32_t* in = source.row(top.index + y);
+        std::uint32_t* out = narrowed.row(y);
+        for (int x = 0; x < width; ++x) {
+            Lanes sum = 0;
+            for (const Filter::Tap tap : columns.taps(x)) sum += spread(in[tap.index]) * tap.weight;
+            out[x] = packed(averaged(sum));
+        }
+    }
+
+    Bitmap result(width, height);
+    std::vector<Lanes> sums(width);
+    for (int y = 0; y < height; ++y) {
+        for (const Filter::Tap tap : rows.taps(y)) {
+            const std::uint32_t* in = narrowed.row(tap.index - top.index);
+            for (int x = 0; x < width; ++x) sums[x] += spread(in[x]) * tap.weight;
+        }
+        std::uint32_t* out = result.row(y);
+        for (int x = 0; x < width; ++x) out[x] = packed(averaged(std::exchange(sums[x], 0)));
+    }
+    return result;
+}
+
+void maskBySweep(Bitmap& bitmap, const Sweep& sweep, const Extent& extent) {
+    constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+    const Vec2 pivot{sweep.midpoint.x * extent.width - extent.part.x,
+                     (1 - sweep.midpoint.y) * extent.height - extent.part.y};
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::uint32_t* row = bitmap.row(y);
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (row[x] == 0) continue;
+            const Vec2 offset = Vec2{x + 0.5f, y + 0.5f} - pivot;
+            float angle = std::atan2(sweep.anticlockwise ? -offset.x : offset.x, -offset.y);
+            if (angle < 0) angle += kTurn;
+            row[x] = faded(row[x], coverageAt((sweep.fraction * kTurn - angle) * offset.distance({})));
+        }
+    }
+}
+
+}  // namespace
+
+std::uint32_t faded(std::uint32_t pixel, unsigned coverage) {
+    const Lanes product = spread(pixel) * coverage + kLaneHalf;
+    return packed((product + (product >> 8 & kLaneMask)) >> 8 & kLaneMask);
+}
+
+std::uint32_t unpremultiplied(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0 || alpha == 255) return pixel;
+    const std::uint32_t gain = (255 << 16) / alpha;
+    const auto channel = [&](int shift) {
+        return std::min(((pixel >> shift & 255) * gain + (1 << 15)) >> 16, 255u) << shift;
+    };
+    return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+void premultiply(Bitmap& bitmap) {
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        if (pixel >> 24 != 255) pixel = faded(pixel | 0xFF000000, pixel >> 24);
+    }
+}
+
+bool unpremultiply(Bitmap& bitmap) {
+    bool opaque = true;
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        if (pixel >> 24 == 255) continue;
+        opaque = false;
+        pixel = unpremultiplied(pixel);
+    }
+    return opaque;
+}
+
+Bitmap resample(const ImagePaint& paint, Size box, const Extent& extent) {
+    const auto across = [](const Rect& rect) { return Span{rect.origin.x, rect.size.width}; };
+    const auto down = [](const Rect& rect) { return Span{rect.origin.y, rect.size.height}; };
+    const auto stretch = [&](auto axis) {
+        return paint.stretch ? std::optional(axis(*paint.stretch)) : std::nullopt;
+    };
+
+    const Bitmap& source = *paint.bitmap;
+    const PixelRect& part = extent.part;
+    const Filter columns(slicesOf(across(paint.source), stretch(across), box.width, extent.width),
+                         source.width, part.x, part.width, paint.flippedX);
+    const Filter rows(slicesOf(down(paint.source), stretch(down), box.height, extent.height), source.height,
+                      part.y, part.height, paint.flippedY);
+    Bitmap result = filtered(source, columns, rows, part.width, part.height);
+    if (paint.sweep.fraction < 1) maskBySweep(result, paint.sweep, extent);
+    return result;
+}
+
+Bitmap transformed(const Bitmap& bitmap, const AffineTransform& transform, const PixelRect& part) {
+    const auto at = [&bitmap](int x, int y) {
+        return x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height ? spread(bitmap.row(y)[x]) : 0;
+    };
+    const AffineTransform inverse = transform.inverted();
+    // Shifted so that whole numbers are the centres of the pixels to the lower right of a sample.
+    const Rect reach{0, 0, bitmap.width + 1, bitmap.height + 1};
+    Bitmap result(part.width, part.height);
+    for (int y = 0; y < part.height; ++y) {
+        std::uint32_t* out = result.row(y);
+        for (int x = 0; x < part.width; ++x) {
+            const Vec2 sample = inverse.apply(Vec2{part.x + x + 0.5f, part.y + y + 0.5f}) + Vec2{0.5f, 0.5f};
+            if (!reach.containsPoint(sample)) continue;
+            const int right = static_cast<int>(sample.x);
+            const int lower = static_cast<int>(sample.y);
+            const int weightX = static_cast<int>((sample.x - right) * kFullWeight + 0.5f);
+            const int weightY = static_cast<int>((sample.y - lower) * kFullWeight + 0.5f);
+            out[x] = packed(mixed(mixed(at(right - 1, lower - 1), at(right, lower - 1), weightX),
+                                  mixed(at(right - 1, lower), at(right, lower), weightX), weightY));
+        }
+    }
+    return result;
+}
+
+void maskByEllipse(Bitmap& bitmap, const Rect& bounds) {
+    const Vec2 center = bounds.center();
+    const Vec2 radii = bounds.size.center();
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::uint32_t* row = bitmap.row(y);
+        for (int x = 0; x < bitmap.width; ++x) {
+            const float reach = std::hypot((x + 0.5f - center.x) / radii.x, (y + 0.5f - center.y) / radii.y);
+            row[x] = faded(row[x], coverageAt((1 - reach) * std::min(radii.x, radii.y)));
+        }
+    }
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Bitmap.h"
+#include "engine/Canvas.h"
+
+// The arithmetic on bitmaps. Coordinates are pixels from the top-left corner.
+namespace engine::detail {
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+// Which part of a picture that is `width` by `height` pixels as a whole.
+struct Extent {
+    int width = 0, height = 0;
+    PixelRect part;
+
+    bool operator==(const Extent&) const = default;
+};
+
+// Multiplies all four channels by `coverage` / 255.
+std::uint32_t faded(std::uint32_t pixel, unsigned coverage);
+std::uint32_t unpremultiplied(std::uint32_t pixel);
+void premultiply(Bitmap& bitmap);
+// Answers whether every pixel is opaque.
+bool unpremultiply(Bitmap& bitmap);
+
+// Scales the paint, which fills `box` design units, to the extent. Nothing from outside the paint's source
+// rectangle leaks in, so pictures that are cut from one sheet meet without seams.
+Bitmap resample(const ImagePaint& paint, Size box, const Extent& extent);
+// The part of the plane that `part` names, after the bitmap has been moved there by the transform.
+Bitmap transformed(const Bitmap& bitmap, const AffineTransform& transform, const PixelRect& part);
+void maskByEllipse(Bitmap& bitmap, const Rect& bounds);
+
+}  // namespace engine::detail

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/detail/Pixels.h"
+
+namespace engine::detail {
+
+// Everything that decides the pixels of a draw command, and nothing else: a picture that only moves, fades or
+// changes its tint keeps its recipe.
+struct Recipe {
+    Paint paint;
+    Size box;
+    // Pixels to the design unit. Only text needs it exactly.
+    Vec2 textScale;
+    // The picture before any turning.
+    Extent upright;
+    // Takes the upright picture into a frame of which `turnedPart` is wanted.
+    std::optional<AffineTransform> turn;
+    PixelRect turnedPart;
+    // In the pixels of the result.
+    std::optional<Rect> ellipse;
+
+    bool operator==(const Recipe&) const = default;
+};
+
+struct RecipeHash {
+    std::size_t operator()(const Recipe& recipe) const;
+};
+
+struct Placement {
+    Recipe recipe;
+    PixelRect target;
+};
+
+// The window's pixels that a rectangle of the world covers. Rectangles that touch still touch afterwards.
+PixelRect toPixels(const Rect& world, Size window);
+// Nothing if the command covers no pixel.
+std::optional<Placement> place(const DrawCommand& command, Size window);
+Bitmap rasterise(const Recipe& recipe);
+
+}  // namespace engine::detail

@@ -1,0 +1,1 @@
+"""Draws the pictures and synthesises the sounds that the art tables describe."""

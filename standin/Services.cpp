@@ -1,10 +1,14 @@
 #include "standin/Server.h"
+#include "standin/services/Accounts.h"
 #include "standin/services/Greeter.h"
+#include "standin/services/Lobby.h"
 
 namespace standin {
 
 void addServices(Server& server) {
     server.add<Greeter>();
+    server.add<Accounts>();
+    server.add<Lobby>();
 }
 
 }  // namespace standin

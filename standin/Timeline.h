@@ -15,6 +15,8 @@ public:
     void after(double seconds, Step step, const void* owner = nullptr);
     void cancel(const void* owner);
     void advance(double seconds);
+    // Seconds since the start.
+    double now() const { return std::chrono::duration<double>(now_).count(); }
 
 private:
     struct Entry {

@@ -1,0 +1,63 @@
+#include <charconv>
+#include <chrono>
+#include <iostream>
+#include <optional>
+#include <span>
+
+#include "standin/Server.h"
+
+namespace {
+
+constexpr int kDefaultPort = 10600;
+constexpr double kStepSeconds = 0.02;
+
+struct Arguments {
+    std::uint16_t port = kDefaultPort;
+    bool miniGames = false;
+};
+
+std::optional<Arguments> parse(std::span<char*> words) {
+    constexpr std::string_view kPortOption = "--port=";
+    Arguments arguments;
+    for (const std::string_view word : words) {
+        if (word == "--mini-games") {
+            arguments.miniGames = true;
+            continue;
+        }
+        if (!word.starts_with(kPortOption)) return std::nullopt;
+        const char* end = word.data() + word.size();
+        const auto parsed = std::from_chars(word.data() + kPortOption.size(), end, arguments.port);
+        if (parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
+    }
+    return arguments;
+}
+
+[[noreturn]] void serve(const Arguments& arguments) {
+    standin::Server server({.port = arguments.port, .seed = std::random_device()()});
+    server.config().miniGames = arguments.miniGames;
+    server.stopRecording();
+    // Whoever started the program waits for this line.
+    std::cout << server.address() << std::endl;
+
+    for (auto last = std::chrono::steady_clock::now();;) {
+        server.link().wait(kStepSeconds);
+        const auto now = std::chrono::steady_clock::now();
+        server.advance(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Arguments> arguments = parse(std::span(argv, argc).subspan(1));
+    if (!arguments) {
+        std::cerr << "usage: kovrane-standin [--mini-games] [--port=N]\n";
+        return 2;
+    }
+    try {
+        serve(*arguments);
+    } catch (const std::exception& error) {
+        std::cerr << "kovrane-standin: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,92 @@
+#include <sstream>
+
+#include "standin/DataTables.h"
+#include "tests/standin/Visitor.h"
+
+namespace standin {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using ServerTest = Visitor;
+
+TEST_F(ServerTest, GreetsAndAnswersRequestsHoweverTheyAreCut) {
+    EXPECT_THAT(replyIds(), ElementsAre(4097));
+
+    Reader stream(Writer().raw(requestFrame(1)).raw(requestFrame(2, {7, 8})));
+    write(stream.raw(3));
+    write(stream.raw(30));
+    EXPECT_THAT(replyIds(), ElementsAre(4097));
+    write(stream.rest());
+    EXPECT_THAT(replyIds(), ElementsAre(4098));
+    EXPECT_EQ(server.lastPayload(2), (Bytes{7, 8}));
+}
+
+TEST_F(ServerTest, OutlivesShortRequestsAndHangsUpOnBrokenFrames) {
+    send(17, {0});
+    EXPECT_TRUE(server.link().isConnected());
+    write(Writer().int32(5));
+    EXPECT_FALSE(server.link().isConnected());
+
+    connect();
+    EXPECT_THAT(replyIds(), ElementsAre(4097));
+}
+
+TEST_F(ServerTest, RepliesCanBeReplacedMutedAndRestored) {
+    replies();
+    server.answerWith(1, 4100);
+    send(1);
+    server.mute(1);
+    send(1);
+    server.restore(1);
+    send(1);
+    EXPECT_THAT(replyIds(), ElementsAre(4100, 4097));
+}
+
+TEST_F(ServerTest, CountsAFrameAsSentOnlyWhenAllOfItHasLeft) {
+    replies();
+    server.link().stall();
+    server.link().fragment(10);
+    send(1);
+    EXPECT_THAT(replyIds(), IsEmpty());
+
+    server.link().stall(false);
+    EXPECT_THAT(replyIds(), IsEmpty());
+    EXPECT_EQ(server.link().traffic().framesSent, 1u);
+    server.poll();
+    EXPECT_THAT(replyIds(), ElementsAre(4097));
+    EXPECT_EQ(server.link().traffic().framesSent, 2u);
+}
+
+TEST_F(ServerTest, SaysWhichPortIsTaken) {
+    EXPECT_THAT(
+        [this] { Link second(server.port()); },
+        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(std::to_string(server.port()))));
+}
+
+TEST(DataTable, KeepsQuotedBlanksAndRefusesDisorder) {
+    std::istringstream good("# note\n\n1\t\" a \"\n3\tb\\nc\t40x40\n4\t\"\"\n");
+    EXPECT_EQ(readDataTable(good), (DataTable{{1, " a "}, {3, "b\nc"}, {4, ""}}));
+
+    for (const char* text : {"2\ta\n2\tb\n", "2\ta\n1\tb\n", "1 a\n", "x\ta\n"}) {
+        std::istringstream bad(text);
+        EXPECT_THROW(readDataTable(bad), std::runtime_error) << text;
+    }
+}
+
+// The client swaps small letters and capitals by these ids, and deletes a letter whose partner is empty.
+TEST(DataTable, EveryLetterHasItsCapital) {
+    constexpr int kFirstSmall = 875, kLetters = 93, kMessageAmongCapitals = 1020;
+    for (int small = kFirstSmall; small < kFirstSmall + kLetters; ++small) {
+        const std::string& letter = textTable().at(small);
+        if (small + kLetters == kMessageAmongCapitals) {
+            EXPECT_EQ(letter, "");
+        } else {
+            EXPECT_EQ(letter.size(), textTable().at(small + kLetters).size()) << small;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace standin

@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/Actions.h"
+#include "engine/Layer.h"
+#include "engine/ScrollView.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// A node that runs a function on each of its steps.
+class Ticker : public Node {
+public:
+    void tick(float) {
+        ++ticks;
+        if (onTick) onTick();
+    }
+
+    int ticks = 0;
+    std::function<void()> onTick;
+};
+
+class SceneGraphTest : public EngineTest {
+protected:
+    Node* addListener(Node* parent, const std::string& name, int zOrder, bool swallows = false) {
+        Node* node = Node::create();
+        parent->addChild(node, zOrder);
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(swallows);
+        listener->onTouchBegan = [this, name](const Touch&) {
+            heard.push_back(name);
+            return true;
+        };
+        listener->onTouchEnded = [this, name](const Touch&) { heard.push_back("/" + name); };
+        node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+        return node;
+    }
+
+    CallFunc* note(const std::string& name) {
+        return CallFunc::create([this, name] { heard.push_back(name); });
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(SceneGraphTest, PlacesChildrenFromTheParentsCornerAndTurnsClockwise) {
+    Node* parent = scene()->add<Node>();
+    parent->setContentSize({100, 40});
+    parent->setAnchorPoint(anchor::kCenter);
+    parent->setPosition({400, 240});
+    parent->setScale(2);
+    EXPECT_EQ(parent->convertToWorldSpace({0, 0}), Vec2(300, 200));
+    EXPECT_EQ(parent->getBoundingBox(), Rect(300, 200, 200, 80));
+
+    parent->setRotation(90);
+    EXPECT_LT(parent->convertToWorldSpace({100, 20}).distance({400, 140}), 0.01f);
+    EXPECT_LT(parent->convertToNodeSpace({400, 140}).distance({100, 20}), 0.01f);
+
+    Layer* layer = Layer::create();
+    layer->setAnchorPoint(anchor::kCenter);
+    layer->setPosition({10, 20});
+    EXPECT_EQ(layer->getBoundingBox(), Rect(10, 20, 800, 480));
+}
+
+TEST_F(SceneGraphTest, OffersATouchInReverseDrawingOrderUntilItIsSwallowed) {
+    addListener(scene(), "covered", -2);
+    Node* parent = addListener(scene(), "parent", 0);
+    addListener(parent, "behind", -1, true);
+    addListener(parent, "top", 5)->setVisible(false);
+    addListener(parent, "first", 0);
+    Node* second = addListener(parent, "second", 0);
+
+    press({1, 1});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("top", "second", "first", "parent", "behind"));
+    second->removeFromParent();
+    addListener(parent, "late", 9);
+    release({900, 900});
+    EXPECT_THAT(heard, ElementsAre("/top", "/first", "/parent", "/behind"));
+}
+
+TEST_F(SceneGraphTest, RemovalEndsActionsAndSchedulesButKeepsChildrenAndListeners) {
+    const RefPtr<Node> branch = addListener(scene(), "branch", 0);
+    auto* ticker = branch->add<Ticker>();
+    ticker->schedule(&Ticker::tick);
+    ticker->runAction(Sequence::create({DelayTime::create(0.1f), note("done")}));
+
+    branch->removeFromParent();
+    scene()->addChild(branch);
+    step(1);
+    click({1, 1});
+    EXPECT_EQ(ticker->ticks, 0);
+    EXPECT_THAT(heard, ElementsAre("branch", "/branch"));
+}
+
+TEST_F(SceneGraphTest, ACallbackMayTearDownTheSceneAndNothingIsLeftBehind) {
+    step(0.1f);
+    const std::size_t objectsBefore = Ref::liveCount();
+    auto* first = scene()->add<Ticker>();
+    auto* second = scene()->add<Ticker>();
+    const WeakPtr<Ticker> watch = first;
+    first->onTick = [this] { scene()->removeAllChildren(); };
+    second->onTick = [this] { heard.emplace_back("removed node"); };
+    for (Ticker* ticker : {first, second}) ticker->schedule(&Ticker::tick, 0.001f);
+    const Callback<> late{first, [this] { heard.emplace_back("dead target"); }};
+
+    step(0.1f);
+    late();
+    EXPECT_FALSE(watch);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(Ref::liveCount(), objectsBefore);
+}
+
+TEST_F(SceneGraphTest, SchedulesKeepTimeWhateverTheFrameRate) {
+    for (const auto& [interval, expected] :
+         {std::pair{0.001f, 10000}, {0.01f, 1000}, {0.1f, 100}, {1.0f, 10}, {0.0f, 600}}) {
+        const RefPtr ticker = make<Ticker>();
+        ticker->schedule(&Ticker::tick, 7);
+        ticker->schedule(&Ticker::tick, interval);
+        step(1);
+        EXPECT_EQ(ticker->ticks, 0) << "ran outside the scene";
+        scene()->addChild(ticker);
+        step(10);
+        EXPECT_EQ(ticker->ticks, expected) << interval;
+        ticker->removeFromParent();
+    }
+}
+
+TEST_F(SceneGraphTest, RestartingInsideAStepEndsTheCatchUpAndAFailingStepHarmsNoOther) {
+    auto* failing = scene()->add<Ticker>();
+    failing->onTick = [] { throw std::runtime_error("broken"); };
+    failing->schedule(&Ticker::tick);
+    auto* ticker = scene()->add<Ticker>();
+    ticker->onTick = [ticker] {
+        ticker->unschedule(&Ticker::tick);
+        ticker->schedule(&Ticker::tick, 0.001f);
+    };
+    ticker->schedule(&Ticker::tick, 0.001f);
+    step(1);
+    EXPECT_EQ(ticker->ticks, 60);
+    EXPECT_EQ(failing->ticks, 60);
+}
+
+TEST_F(SceneGraphTest, ActionsStartFromWhereTheNodeIsAndLandExactly) {
+    Node* node = scene()->add<Node>();
+    node->runAction(Sequence::create({MoveBy::create(0.5f, {100, 0}), MoveTo::create(1, {0.1f, 33.3f})}));
+    node->runAction(RotateTo::create(2, 1440));
+    step(1);
+    EXPECT_NEAR(node->getPositionX(), 50, 0.1);
+    EXPECT_NEAR(node->getRotation(), 720, 0.1);
+    node->runAction(EaseBounceInOut::create(ScaleTo::create(1, 0.3f)));
+    step(1);
+    EXPECT_EQ(node->getPosition(), Vec2(0.1f, 33.3f));
+    EXPECT_EQ(node->getScale(), 0.3f);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0);
+
+    auto* up = EaseOut::create(MoveBy::create(0.5f, {0, 9}), 2);
+    node->runAction(RepeatForever::create(Sequence::create({up, up->reverse()})));
+    step(10.5f);
+    EXPECT_NEAR(node->getPositionY(), 42.3, 0.1);
+}
+
+TEST_F(SceneGraphTest, EqualActionsFinishInStartingOrderAndAStoppedSequenceIsSilent) {
+    Node* older = scene()->add<Node>();
+    Node* younger = scene()->add<Node>();
+    younger->runAction(Sequence::create({DelayTime::create(0.3f), note("1")}));
+    older->runAction(Sequence::create({DelayTime::create(0.3f), note("2")}));
+    younger->runAction(Sequence::create(
+        {DelayTime::create(0.3f), note("3"), CallFunc::create({younger, &Node::stopAllActions}), note("4")}));
+    step(1);
+    EXPECT_THAT(heard, ElementsAre("1", "2", "3"));
+}
+
+TEST_F(SceneGraphTest, BlinkShowsAHiddenNodeAndHidesItAgain) {
+    Node* node = scene()->add<Node>();
+    node->setVisible(false);
+    for (const bool stopEarly : {false, true}) {
+        node->runAction(Blink::create(1, 2));
+        step(0.4f);
+        EXPECT_TRUE(node->isVisible());
+        stopEarly ? node->stopAllActions() : step(1);
+        EXPECT_FALSE(node->isVisible());
+    }
+}
+
+TEST_F(SceneGraphTest, AScrollViewClipsFollowsADragAndStopsAtItsEnds) {
+    Node* frame = scene()->add<Node>();
+    auto* view = frame->add<ScrollView>(Size{100, 100});
+    view->setDirection(ScrollView::Direction::Vertical);
+    view->setContentSize({300, 300});
+    view->setContentOffset({0, -200});
+    const Node* row = addListener(view, "row", 0);
+    addListener(scene(), "below", -1);
+    frame->setPosition({200, 200});
+    EXPECT_TRUE(row->isPointVisible({250, 250}));
+    EXPECT_FALSE(row->isPointVisible({250, 150}));
+
+    press({250, 210});
+    moveTo({220, 260});
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -150));
+    moveTo({220, 470});
+    release({220, 470});
+    step(3);
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
+    EXPECT_THAT(heard, ElementsAre("row", "below", "/row", "/below"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -47,6 +47,8 @@ struct Configuration {
     int shopType5MinLevel = 0;
     int hourWindowStart = -1;
     int hourWindowEnd = -1;
+    bool shopEnabledInWindow = false;
+    bool paymentEnabledInWindow = false;
 
     // Paying in.
     bool paymentEnabled = false;

@@ -64,14 +64,13 @@ public:
     float screenScaleY = 1;
 
 private:
-    void readConfiguration(DantaInChim& message);
     void restrictToMiniGames();
 
     bool miniGameMode_ = true;
     bool downloading_ = true;
-    // What the configuration allows inside the hour window.
-    bool shopConfigured_ = false;
-    bool paymentConfigured_ = false;
 };
+
+// Has the dispatcher pass the configuration and its updates to OState.
+void registerConfigurationHandlers();
 
 }  // namespace kovrane

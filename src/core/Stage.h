@@ -15,6 +15,8 @@ public:
 
     // Has the director run the scene.
     void run();
+    // Empties the scene and then forgets every singleton, so that no node outlives what it relies on.
+    static void tearDown();
 
     engine::Node* getScene() const { return scene_.get(); }
     engine::Node* getRootLayer() const { return rootLayer_.get(); }

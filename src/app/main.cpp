@@ -1,0 +1,5 @@
+#include "app/AppDelegate.h"
+
+int main() {
+    return kovrane::runClient();
+}

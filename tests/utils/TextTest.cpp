@@ -1,0 +1,84 @@
+#include "core/OStyle.h"
+#include "tests/support/CoreTest.h"
+#include "utils/Emoticons.h"
+#include "utils/Letters.h"
+#include "utils/Strings.h"
+
+namespace kovrane {
+namespace {
+
+using namespace Utils;
+using testing::ElementsAre;
+
+using Text = CoreTest;
+
+TEST_F(Text, SplittingKeepsEmptyPiecesExceptAtTheEnd) {
+    const std::map<std::string, std::vector<std::string>> cases{
+        {"", {}}, {"a", {"a"}}, {",a", {"", "a"}}, {"a,b,", {"a", "b"}}, {"a,,c", {"a", "", "c"}}};
+    for (const auto& [text, pieces] : cases) EXPECT_EQ(splitString(text, ','), pieces) << text;
+    EXPECT_THAT(splitStringByText("a;b,c", ";,"), ElementsAre("a", "b,c"));
+    EXPECT_THAT(splitStringByText("a;b", ""), ElementsAre("a;b"));
+}
+
+TEST_F(Text, ReplacingNeverLooksAtWhatItInserted) {
+    EXPECT_EQ(replaceAll("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_EQ(replaceAll("aabb", "ab", ""), "ab");
+    EXPECT_EQ(replaceAll("abc", "", "x"), "abc");
+}
+
+TEST_F(Text, ASubstringStaysInsideItsText) {
+    EXPECT_EQ(substring("abcdef", 2, 4), "cd");
+    EXPECT_EQ(substring("abcdef", 4, 2), "");
+    EXPECT_EQ(substring("abc", -2, 9), "abc");
+    EXPECT_EQ(substring("abc", 5, 9), "");
+}
+
+TEST_F(Text, ANumberIsReadFromTheFront) {
+    const std::map<std::string, int> cases{{"", 0},     {"x1", 0},  {"12abc", 12},
+                                           {" -7", -7}, {"+08", 8}, {"99999999999999999999", INT32_MAX}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(stringToInt(text), value) << text;
+}
+
+TEST_F(Text, ADateNeedsThreeParts) {
+    EXPECT_EQ(reverseDate("01-02-2020"), "2020-02-01");
+    EXPECT_EQ(reverseDate("1-2-3-4"), "3-2-1");
+    EXPECT_EQ(reverseDate("2020-02"), "");
+}
+
+TEST_F(Text, AccentedLettersChangeThroughTheTextTable) {
+    EXPECT_EQ(replaceLetters("ĐẶNG Thị Ý_9"), "đặng thị ý_9");
+    EXPECT_EQ(replaceLettersReverse("nguyễn Đức"), "NGUYỄN ĐỨC");
+    EXPECT_EQ(toBaseLetters("Đỗ Mỹ Lệ ẬỰỊ"), "Do My Le AUI");
+    for (int letter = 875; letter <= 1060; ++letter) {
+        EXPECT_THAT(toSearchKey(getText(TextId{letter})), testing::MatchesRegex("[a-z]")) << letter;
+    }
+
+    forgetTables();
+    EXPECT_EQ(replaceLetters("ĐẶNG"), "ĐẶng");
+    EXPECT_EQ(toSearchKey("ĐẶNG"), "ĐẶng");
+}
+
+TEST(Emoticons, NoCodeIsHiddenByAnother) {
+    for (int index = 0; const std::string_view code : OStyle::kEmoticonCodes) {
+        EXPECT_EQ(encodeEmoticons(code), std::string(1, getEmoticonMarker(index++))) << code;
+    }
+}
+
+TEST(Emoticons, CodesBecomeMarkersInPlace) {
+    EXPECT_EQ(encodeEmoticons("x:Dy:)))"), "x\x83y\x8c)");
+    std::vector<int> indices;
+    EXPECT_EQ(markEmoticons("<3:( 10:30", indices), "\x80\x80 10:30");
+    EXPECT_THAT(indices, ElementsAre(15, 1));
+}
+
+TEST(Emoticons, AMarkersValueInsideACharacterIsText) {
+    // In UTF-8 "À" ends in 0x80 and "ề" in 0x81.
+    const std::string marked = encodeEmoticons("À:)\\o/về");
+    EXPECT_THAT(splitAtEmoticons(marked),
+                ElementsAre(TextRun{"À"}, TextRun{"", 0}, TextRun{"", 24}, TextRun{"về"}));
+    EXPECT_EQ(measureTextWithEmoticons(marked, [](const std::string& run) { return run.size(); }),
+              2 + 84 + 4);
+}
+
+}  // namespace
+}  // namespace kovrane

@@ -57,7 +57,7 @@ struct Configuration {
     // The window applies only when both hours lie in 0 to 24.
     int hourWindowStart = -1;
     int hourWindowEnd = -1;
-    int minCashOut = 500000;
+    int minCashOut = 10000;
     int minTransfer = 50000;
     int hallNumber = 0;
     int noticeLineLimit = 20;
@@ -69,8 +69,8 @@ struct Configuration {
     std::string pendingChatUserName = "Support";
     int pendingChatUserPhoto = 1;
 
-    std::string cashOutRateText1 = "3.8";
-    std::string cashOutRateText2 = "5.8";
+    std::string cashOutRateText1 = "1";
+    std::string cashOutRateText2 = "0.05";
     std::string paymentTab4Text = "50.000";
     std::string paymentRowText1 = "Make-Believe Bank";
     std::string paymentRowText2 = "0000 1234 5678";

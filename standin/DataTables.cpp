@@ -17,7 +17,9 @@ std::string decode(std::string value) {
 }
 
 DataTable load(const std::string& name) {
-    std::ifstream file(std::filesystem::path(STANDIN_DATA_DIR) / name);
+    const std::filesystem::path path = std::filesystem::path(STANDIN_DATA_DIR) / name;
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error("cannot read " + path.string());
     return readDataTable(file);
 }
 

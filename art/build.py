@@ -44,7 +44,15 @@ def _make(directory, row):
     draft.replace(file)
 
 
+def _save(state, fingerprints):
+    state.parent.mkdir(parents=True, exist_ok=True)
+    draft = state.with_suffix(".part")
+    draft.write_text(json.dumps(fingerprints, indent=0))
+    draft.replace(state)
+
+
 def update(rows, directory):
+    """Returns the files that had to be made."""
     state = directory / STATE_FILE
     made = json.loads(state.read_text()) if state.exists() else {}
     wanted = {row.output: _fingerprint(row) for row in rows}
@@ -52,9 +60,9 @@ def update(rows, directory):
         (directory / output).unlink(missing_ok=True)
     stale = [row for row in rows if made.get(row.output) != wanted[row.output] or not (directory / row.output).exists()]
     if stale:
+        # Should this run fail half way, the next one must not trust the files that it touched.
+        _save(state, made | {row.output: None for row in stale})
         with ProcessPoolExecutor(min(WORKERS, len(stale))) as pool:
             list(pool.map(partial(_make, directory), stale, chunksize=8))
-    draft = state.with_suffix(".part")
-    draft.write_text(json.dumps(wanted, indent=0))
-    draft.replace(state)
-    print(f"Made {len(stale)} of {len(rows)} pictures and sounds")
+    _save(state, wanted)
+    return [row.output for row in stale]

@@ -76,7 +76,8 @@ def box(c, x, y, w, h, radius=0, inset=0):
     x, y, w, h = x + inset, y + inset, w - 2 * inset, h - 2 * inset
     r = max(0, min(radius - inset, w / 2, h / 2))
     c.new_sub_path()
-    for quarter, (cx, cy) in enumerate(((x + w - r, y + h - r), (x + r, y + h - r), (x + r, y + r), (x + w - r, y + r))):
+    corners = ((x + w - r, y + h - r), (x + r, y + h - r), (x + r, y + r), (x + w - r, y + r))
+    for quarter, (cx, cy) in enumerate(corners):
         c.arc(cx, cy, r, quarter * math.pi / 2, (quarter + 1) * math.pi / 2)
     c.close_path()
 

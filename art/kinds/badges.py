@@ -1,8 +1,8 @@
 """Result banners, medals, marks, rings and the digit strip."""
 
 from .. import draw, icons, text
-from ..palette import (BLACK, BROWN, CREAM, GOLD, GOLD_LETTERS, GOLD_LIGHT, GOLD_METAL, INK, MIST, PAPER, RAINBOW, TONES,
-                       WHITE, alpha, mix)
+from ..palette import (BLACK, BROWN, CREAM, GOLD, GOLD_LETTERS, GOLD_LIGHT, GOLD_METAL, INK, MIST, PAPER, RAINBOW,
+                       TONES, WHITE, alpha, mix)
 from ..registry import kind
 
 
@@ -23,7 +23,8 @@ def banner(c, w, h, caption="", tone="red", icon=""):
     draw.box(c, 12, top, w - 24, band, 4)
     draw.fill(c, draw.vertical(top, top + band, shades.light, shades.base, shades.base))
     draw.gold_rim(c, 12, top, w - 24, band, 4, 1.4)
-    text.gilded(c, caption, w / 2, top + band / 2, 19, GOLD_LETTERS if icon else (WHITE, CREAM), shades.dark, fit=w - 36)
+    letters = GOLD_LETTERS if icon else (WHITE, CREAM)
+    text.gilded(c, caption, w / 2, top + band / 2, 19, letters, shades.dark, fit=w - 36)
 
 
 @kind

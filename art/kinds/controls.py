@@ -43,7 +43,9 @@ def round_button(c, w, h, icon="", tone="navy", caption=""):
     draw.disc(c, x, y, radius, draw.vertical(y - radius, y + radius, *GOLD_METAL))
     draw.disc(c, x, y, radius - 1.8, draw.vertical(y - radius, y + radius, shades.light, shades.base, shades.dark))
     if icon == "coin":
-        chips.put_coins(c, x, y - radius * 0.05, radius * 0.32)
+        chips.put_coin(c, x, y - 1, radius * 0.62)
+        draw.disc(c, w - 12, h - 13, 9.5, draw.vertical(h - 22, h - 4, *TONES["green"][:2]))
+        icons.put(c, "plus", w - 12, h - 13, 15, WHITE, 4)
     elif icon == "dice":
         chips.put_dice(c, x, y - radius * 0.08, radius * 0.62)
     elif icon:

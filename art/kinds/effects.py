@@ -53,14 +53,15 @@ def twinkle(c, w, h, frame=1, frames=14):
     """A quiet circle of stars for those who did not win."""
     with draw.faded(c, min(1, 3 * (1.08 - frame / frames))):
         for index in range(7):
-            draw.sparkle(c, *draw.polar(w / 2, h / 2, w * 0.39, index / 7 + frame / 90), 4.5 + 2 * math.sin(index * 2 + frame), MIST)
+            x, y = draw.polar(w / 2, h / 2, w * 0.39, index / 7 + frame / 90)
+            draw.sparkle(c, x, y, 6 + 2.5 * math.sin(index * 2 + frame), MIST)
 
 
 @kind
 def royal_flush(c, w, h, frame=1, frames=37):
     """The hand on the login screen. It lies still while glints wander over it, which suits a slow frame rate."""
     angle = frame / frames * math.tau
-    cards.fan(c, ("10s", "Js", "Qs", "Ks", "As"), w / 2, h - 172, 104, 14, 1.45)
+    cards.fan(c, ("10s", "Js", "Qs", "Ks", "As"), w / 2, h - 166, 104, 14, 1.45)
     for x, y, radius, tone in ((-108, 84, 26, "blue"), (104, 82, 27, "green"), (-62, 68, 31, "black"),
                                (58, 66, 31, "purple"), (-2, 62, 37, "red")):
         draw.shadow(c, w / 2 + x - radius, h - y - radius + 5, 2 * radius, 2 * radius, radius, 6)

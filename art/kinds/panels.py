@@ -107,7 +107,7 @@ def list_frame(c, w, h, box="", columns=""):
     x, y, width, height = _box(box, h)
     draw.shadow(c, x, y + 2, width, height, 12, 8)
     draw.box(c, x, y, width, height, 12)
-    draw.fill(c, alpha(NIGHT, 0.92))
+    draw.fill(c, NIGHT)
     draw.gold_rim(c, x, y, width, height, 12, 1.5)
     draw.rule(c, x, x + width, y + 37, alpha(GOLD, 0.6))
     _marks(c, h, columns, 16, 0.5, GOLD_LIGHT)

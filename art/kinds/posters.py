@@ -5,7 +5,7 @@ import random
 import cairo
 
 from .. import draw, icons, text
-from ..palette import (BLACK, CREAM, GOLD, GOLD_LIGHT, INK, PAPER, PAPER_SHADE, RAINBOW, SUIT_RED, TONES, WHITE, alpha)
+from ..palette import BLACK, CREAM, GOLD, GOLD_LIGHT, INK, PAPER, PAPER_SHADE, SUIT_RED, TONES, WHITE, alpha
 from ..registry import kind
 from . import badges, cards, chips, scenery
 
@@ -105,12 +105,14 @@ def puzzle(c, w, h):
     dice, side = random.Random(11), 31
     draw.box(c, 0, 0, w, h, 8)
     c.clip()
-    draw.paint(c, draw.horizontal(0, w, *(shades.base for shades in RAINBOW)))
+    hues = (TONES[tone].base for tone in ("teal", "blue", "purple", "pink", "orange"))
+    draw.paint(c, draw.horizontal(0, w, *hues))
     draw.paint(c, draw.vertical(0, h, alpha(WHITE, 0.45), alpha(WHITE, 0), alpha(INK, 0.35)))
     for y in range(side // 2, h + side, side):
         for x in range(side // 2, w + side, side):
+            icon, colour = dice.choice((*icons.SUITS, "crown", "star")), dice.choice((PAPER, GOLD_LIGHT, INK))
             with draw.at(c, x, y, 1, dice.uniform(-30, 30)):
-                icons.put(c, dice.choice(list(icons.SOLIDS)[:6]), 0, 0, dice.uniform(14, 26), dice.choice((PAPER, GOLD_LIGHT, INK)))
+                icons.put(c, icon, 0, 0, dice.uniform(14, 26), colour)
     draw.gold_rim(c, 0, 0, w, h, 8)
 
 

@@ -10,7 +10,8 @@ NAME = "KOVRANE"
 
 
 def _wallpaper(c, w, h, shades):
-    draw.paint(c, draw.radial(w / 2, h * 0.42, w * 0.66, mix(shades.base, shades.dark, 0.45), shades.dark, INK, squash=0.75))
+    middle = mix(shades.base, shades.dark, 0.45)
+    draw.paint(c, draw.radial(w / 2, h * 0.42, w * 0.66, middle, shades.dark, INK, squash=0.75))
     step = 40
     c.push_group()
     for line in range(h // step + 2):

@@ -1,7 +1,6 @@
 #include "tests/support/EngineTest.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -11,15 +10,10 @@
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "engine/Utf8.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace engine {
 namespace {
-
-std::string makeTemporaryDirectory() {
-    std::string path = std::filesystem::temp_directory_path() / "kovrane-test-XXXXXX";
-    if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make " + path);
-    return path + "/";
-}
 
 // Tries the middle and points near the corners, so that something half scrolled away still counts.
 bool isOnScreen(const Node& node, const Rect& box) {

@@ -8,13 +8,16 @@
 
 namespace engine {
 
+inline std::string makeTemporaryDirectory() {
+    std::string path = std::filesystem::temp_directory_path() / "kovrane-test-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make " + path);
+    return path + "/";
+}
+
 // An empty directory that is removed, with all that it holds, when the test ends.
 class TemporaryDirectory {
 public:
-    TemporaryDirectory() : path_(std::filesystem::temp_directory_path() / "kovrane-XXXXXX") {
-        if (!::mkdtemp(path_.data())) throw std::runtime_error("cannot make a temporary directory");
-        path_ += '/';
-    }
+    TemporaryDirectory() = default;
     TemporaryDirectory(const TemporaryDirectory&) = delete;
     TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
     ~TemporaryDirectory() {
@@ -26,7 +29,7 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    std::string path_;
+    std::string path_ = makeTemporaryDirectory();
 };
 
 // The files anywhere under `directory`, named from there.

@@ -120,6 +120,7 @@ def puzzle(c, w, h):
 def puzzle_piece(c, w, h):
     """Both the hole and, through its opaque part, the mask that cuts the pieces."""
     with draw.at(c, scale=w / 44):
-        draw.outline(c, "M2 11 L13 11 C7 -1 28 -1 22 11 L33 11 33 22 C45 16 45 37 33 31 L33 42 2 42 2 31 C13 36 13 17 2 22 Z")
+        draw.outline(c, "M2 11 L13 11 C7 -1 28 -1 22 11 L33 11 33 22 C45 16 45 37 33 31"
+                        " L33 42 2 42 2 31 C13 36 13 17 2 22 Z")
         draw.fill(c, INK, keep=True)
         draw.stroke(c, WHITE, 2)

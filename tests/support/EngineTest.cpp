@@ -39,8 +39,8 @@ std::vector<Shown> findShown(std::string (*nameOf)(const Node&)) {
 
 }  // namespace
 
-EngineTest::EngineTest() : writableDirectory_(makeTemporaryDirectory()) {
-    resetPlatformForTest(writableDirectory_);
+EngineTest::EngineTest() {
+    resetPlatformForTest(writableDirectory());
     Director* director = Director::getInstance();
     director->reset();
     director->setOpenGLView(GLView::createHeadless());
@@ -51,12 +51,10 @@ EngineTest::~EngineTest() {
     Director::getInstance()->reset();
     shutDownPlatform();
     drainAutoreleasePool();
-    std::error_code ignored;
-    std::filesystem::remove_all(writableDirectory_, ignored);
 }
 
 std::string EngineTest::writeImage(const std::string& name, Size size, Color4B color) const {
-    const std::filesystem::path path = writableDirectory_ + name;
+    const std::filesystem::path path = writableDirectory() + name;
     std::filesystem::create_directories(path.parent_path());
     EXPECT_TRUE(Image::createFilled(size, color)->saveToFile(path)) << path;
     return path;

@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ public:
 
     static Scene* scene() { return Director::getInstance()->getRunningScene(); }
     // Ends in a slash.
-    const std::string& writableDirectory() const { return writableDirectory_; }
+    const std::string& writableDirectory() const { return writableDirectory_.path(); }
     // Writes a picture of one colour into the writable directory and answers its full path.
     std::string writeImage(const std::string& name, Size size, Color4B color = {255, 255, 255, 255}) const;
 
@@ -85,7 +86,7 @@ protected:
 private:
     static void forEachVisible(Node& node, const std::function<void(Node&)>& visit);
 
-    std::string writableDirectory_;
+    TemporaryDirectory writableDirectory_;
 };
 
 void PrintTo(Vec2 point, std::ostream* out);

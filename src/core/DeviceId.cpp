@@ -9,12 +9,10 @@ namespace kovrane {
 namespace {
 
 bool isUsable(const std::string& id) {
-    constexpr std::size_t kFirstPlaceholder = 40;
-    constexpr std::size_t kLastPlaceholder = 43;
-    // The hello needs the id before the text table has arrived, so absent entries are no fault here.
-    const auto& texts = RText::getInstance()->entries;
-    for (std::size_t i = kFirstPlaceholder; i <= kLastPlaceholder && i < texts.size(); ++i) {
-        if (id == texts[i]) return false;
+    constexpr TextId kFirstPlaceholder{40};
+    constexpr int kPlaceholderCount = 4;
+    for (int i = 0; i < kPlaceholderCount; ++i) {
+        if (id == RText::getInstance()->find(kFirstPlaceholder + i)) return false;
     }
     return !id.empty();
 }

@@ -4,12 +4,15 @@
 
 namespace kovrane {
 
-std::string getText(TextId id) {
-    const auto& entries = RText::getInstance()->entries;
+std::string_view RText::find(TextId id) const {
     const auto index = static_cast<std::size_t>(id);
-    if (index < entries.size() && !entries[index].empty()) return entries[index];
-    if (id != TextId::Empty) TableObserver::get().onEmptyText(id);
-    return {};
+    return index < entries.size() ? std::string_view(entries[index]) : std::string_view();
+}
+
+std::string getText(TextId id) {
+    const std::string_view text = RText::getInstance()->find(id);
+    if (text.empty() && id != TextId::Empty) TableObserver::get().onEmptyText(id);
+    return std::string(text);
 }
 
 }  // namespace kovrane

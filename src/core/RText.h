@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -11,6 +12,9 @@ namespace kovrane {
 // The table of all captions and messages. It holds only punctuation until the configuration replaces it.
 class RText : public Singleton<RText> {
 public:
+    // For ids that may rightly have no text: unlike getText it does not report them.
+    std::string_view find(TextId id) const;
+
     std::vector<std::string> entries{"", " ", ":", ",", ".", "..", "*", ";", "-", ".:", ":."};
 };
 

@@ -37,7 +37,8 @@ std::string shiftAsciiLetters(std::string text, char fromA, char toA) {
 }
 
 void replaceLetter(std::string& text, TextId from, TextId to) {
-    replaceAllInPlace(text, getText(from), getText(to));
+    const RText* table = RText::getInstance();
+    replaceAllInPlace(text, table->find(from), table->find(to));
 }
 
 std::string replaceAlphabet(std::string text, TextId from, TextId to) {

@@ -63,6 +63,10 @@ void OSocket::reconnect() {
 
 void OSocket::connect() {
     close();
+    startThread();
+}
+
+void OSocket::startThread() {
     OState& state = *OState::getInstance();
     ++state.connectAttempts;
     connection_ = std::make_unique<TcpConnection>(state.server.host, state.server.port);
@@ -171,7 +175,7 @@ void OSocket::watchConnection() {
 
     switch (state.inBackground ? keepAlive_.tickInBackground() : keepAlive_.tick()) {
         case KeepAlive::Verdict::Fine: break;
-        case KeepAlive::Verdict::Ping: sendMessage(Command::Ping); break;
+        case KeepAlive::Verdict::Ping: sendPing(); break;
         case KeepAlive::Verdict::Lost: reconnect(); break;
     }
 }

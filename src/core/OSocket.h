@@ -59,6 +59,7 @@ public:
     Traffic traffic();
 
 private:
+    void startThread();
     void tick(float);
     void flushOutgoing();
     void receive();
@@ -66,6 +67,7 @@ private:
     void dispatchMessage(engine::Data frame);
     void watchConnection();
     void sendHello();
+    void sendPing() { sendMessage(Command::Ping); }
     engine::Data buildFrame(Command command, const engine::Data& payload) const;
 
     std::unique_ptr<engine::TcpConnection> connection_;

@@ -20,17 +20,22 @@ constexpr int kThirdTryTicks = 800;
 }  // namespace
 
 engine::Sprite* RPhoto::createPhotoSprite(double photoId, int server) {
-    // Such an id equals no record, not even its own, and would be ordered anew in every frame.
-    if (std::isnan(photoId)) return nullptr;
-    OPhoto& photo = requestPhoto(photoId, server);
-    if (photo.getData().empty()) return nullptr;
+    const engine::Data* bytes = findBytes(photoId, server);
+    if (!bytes) return nullptr;
 
-    engine::Image* image = engine::Image::createWithData(photo.getData());
+    engine::Image* image = engine::Image::createWithData(*bytes);
     engine::Texture2D* texture = image ? engine::Texture2D::createWithImage(image) : nullptr;
     if (texture) return engine::Sprite::createWithTexture(texture);
     // The view goes on asking, and should not have the same bad bytes decoded each time.
-    photo.setData({});
+    requestPhoto(photoId, server).setData({});
     return nullptr;
+}
+
+const engine::Data* RPhoto::findBytes(double photoId, int server) {
+    // Such an id equals no record, not even its own, and would be ordered anew in every frame.
+    if (std::isnan(photoId)) return nullptr;
+    const engine::Data& bytes = requestPhoto(photoId, server).getData();
+    return bytes.empty() ? nullptr : &bytes;
 }
 
 OPhoto& RPhoto::requestPhoto(double photoId, int server) {

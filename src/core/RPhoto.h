@@ -20,6 +20,8 @@ public:
     // view asks from its update until it gets a sprite.
     engine::Sprite* createPhotoSprite(double photoId, int server);
 
+    // The downloaded file, or null. Asking orders the photo.
+    const engine::Data* findBytes(double photoId, int server);
     // The photo's record, made and lined up for download if the store has none.
     OPhoto& requestPhoto(double photoId, int server);
 

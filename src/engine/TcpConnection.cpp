@@ -1,5 +1,8 @@
 #include "engine/TcpConnection.h"
 
+// Asio's fences serve contexts that several threads run. Ours has one, and the thread sanitizer rejects them.
+#define ASIO_DISABLE_FENCED_BLOCK
+
 #include <fcntl.h>
 
 #include <array>

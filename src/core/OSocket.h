@@ -36,6 +36,8 @@ public:
     // Also discards what is queued in either direction.
     void close();
     bool isConnected() const;
+    // The desktop does not ask the system; a missing network shows as a connection that fails.
+    static bool isNetworkAvailable() { return true; }
     // Has the next tick in the foreground replace this connection.
     void requestReconnect() { ended_ = true; }
 

@@ -52,6 +52,7 @@ VirtualDisplay::VirtualDisplay(Size screen)
 
 std::vector<std::string> VirtualDisplay::environment() const {
     return {"DISPLAY=" + display_,
+            kNoLeakCheck,
             "SDL_VIDEODRIVER=x11",
             "SDL_AUDIODRIVER=dummy",
             "LC_ALL=C.UTF-8",

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// The desktop libraries that SDL loads keep some memory to the end, which is no leak of ours.
+inline constexpr const char* kNoLeakCheck = "LSAN_OPTIONS=detect_leaks=0";
+
 // A private X server on which a real program can be run, clicked, typed into and looked at.
 // Positions are in design units of the window that findWindow found. What fails throws std::runtime_error.
 class VirtualDisplay {

@@ -1,3 +1,5 @@
+#include <SDL_opengl.h>
+
 #include <stdexcept>
 
 #include "engine/Application.h"
@@ -54,6 +56,25 @@ SDL_Window* openWindow(const Video& video, const std::string& title, Size size) 
     return window;
 }
 
+// Whether the current OpenGL context runs on the processor, as it does in virtual machines and remote
+// desktops.
+bool isOpenGlEmulated() {
+    if (!SDL_GL_GetCurrentContext()) return false;
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
+}
+
+SDL_Renderer* openRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !isOpenGlEmulated()) return renderer;
+    // On X11, plain copying takes a fraction of the processor time that emulated OpenGL does.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return renderer;
+    SDL_DestroyRenderer(renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 std::optional<Key> keyOf(SDL_Keycode code) {
     switch (code) {
         case SDLK_ESCAPE: return Key::Escape;
@@ -78,7 +99,7 @@ bool isPaste(const SDL_Keysym& key) {
 class WindowView final : public GLView {
 public:
     WindowView(const std::string& title, Size size)
-        : window_(openWindow(video_, title, size)), renderer_(SDL_CreateRenderer(window_.get(), -1, 0)) {
+        : window_(openWindow(video_, title, size)), renderer_(openRenderer(window_.get())) {
         // Text input stays on, or keys typed in the same frame as the click on an edit box would be lost.
         SDL_StartTextInput();
     }

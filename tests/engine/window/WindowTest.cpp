@@ -63,9 +63,9 @@ TEST_F(RealWindow, GoesToTheBackgroundAndRepaintsAStillScreenOnReturn) {
 
 TEST(NoDisplay, EndsWithOneLine) {
     const TemporaryDirectory noCompositor;
-    ChildProcess probe(
-        {ChildProcess::builtProgram("window_probe")},
-        {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR=" + noCompositor.path()});
+    ChildProcess probe({ChildProcess::builtProgram("window_probe")},
+                       {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", kNoLeakCheck,
+                        "XDG_RUNTIME_DIR=" + noCompositor.path()});
     EXPECT_EQ(probe.readLine(), "Cannot open a window: there is no display.");
     EXPECT_EQ(probe.readLine(), std::nullopt);
     EXPECT_EQ(probe.wait(), 1);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Types.h"
+#include "engine/Actions.h"
+#include "engine/Layer.h"
+
+namespace kovrane {
+
+// A new popup moves leftward; going back and closing move rightward.
+enum class SlideDirection { Leftward, Rightward };
+
+// The base of all popups. While it is shown it swallows every touch that its children leave, also outside its
+// own rectangle.
+class LayerPopup : public engine::Layer {
+public:
+    explicit LayerPopup(Size size = kDesignSize);
+
+    // True centres it on the root layer as the current popup; false removes it.
+    void show(bool show);
+    // Sliding in ends by replacing the current popup, sliding out by removing this one.
+    void slide(bool show, SlideDirection direction = SlideDirection::Leftward);
+    void showSliding(bool show, SlideDirection direction = SlideDirection::Leftward) {
+        slide(show, direction);
+    }
+    // Slides in while the current popup, if one is shown, slides out the same way.
+    void slideOverCurrent(SlideDirection direction = SlideDirection::Leftward);
+    bool isSliding() const { return slide_ != nullptr; }
+
+    // What the back key does: asks for the previous popup, or closes when there is none. Ignored while
+    // sliding.
+    void tryCloseAndRequest();
+    // Slides out and forgets the history and the current popup.
+    void closeAndRequest();
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void cleanup() override;
+
+private:
+    void stopSliding();
+    void onSlideInFinished();
+    void onSlideOutFinished();
+
+    RefPtr<engine::Action> slide_;
+};
+
+}  // namespace kovrane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Node.h"
+#include "ui/UIFont.h"
+
+// Wraps and draws text that holds emoticons, for chat bubbles and the chat window alike.
+namespace kovrane {
+
+// One wrapped line. Its emoticons are markers, and every whole word in it is followed by a blank.
+struct OLineRecord {
+    std::string text;
+    float width = 0;
+};
+
+// Leaves "\n" as the only line break, with no blanks before it.
+std::string normalizeLineBreaks(std::string_view text);
+
+// Breaks a text at blanks and line breaks into lines narrower than `limit`, none of them empty. A word that
+// is too long by itself is cut after the character that reaches the limit. `measure` is given marked text.
+std::vector<OLineRecord> breakLines(std::string_view text, float limit,
+                                    const std::function<float(std::string_view)>& measure);
+std::vector<OLineRecord> breakLines(std::string_view text, float limit, const UIFont& font);
+
+// Adds labels and emoticon pictures for a marked line, whose text starts with its top-left corner at `pen`.
+// The pictures' tops stand `emoticonRise` above the text's.
+void drawLine(engine::Node& parent, std::string_view markedText, const UIFont& font, Color3B color, Vec2 pen,
+              float emoticonRise);
+
+}  // namespace kovrane

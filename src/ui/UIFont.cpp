@@ -1,0 +1,25 @@
+#include "ui/UIFont.h"
+
+#include "engine/Label.h"
+#include "utils/Emoticons.h"
+
+namespace kovrane {
+
+float UIFont::getLineHeight() const {
+    return Utils::measureTextWithStyle(*this, "A").height;
+}
+
+Size Utils::measureText(std::string_view text, const std::string& fontFile, float fontSize) {
+    return engine::measureText(text, fontFile, fontSize);
+}
+
+Size Utils::measureTextWithStyle(const UIFont& font, std::string_view text) {
+    return measureText(text, font.file, font.size);
+}
+
+float Utils::measureTextWithEmoticons(const UIFont& font, std::string_view markedText) {
+    return measureTextWithEmoticons(
+        markedText, [&font](const std::string& run) { return measureTextWithStyle(font, run).width; });
+}
+
+}  // namespace kovrane

@@ -18,6 +18,9 @@ public:
     // Opens the form that invites one player.
     virtual void openInvitePlay(const OPlayerInList&) {}
 
+    // Refills the list of everybody at the table, at its first page.
+    virtual void refreshPlayersInBoard(const std::vector<OPlayerInList>&) {}
+
     virtual void openSettings() {}
     virtual void openQuickChat() {}
     virtual void openNewBoard() {}

@@ -1,0 +1,24 @@
+#include "model/Logout.h"
+
+#include "core/Stage.h"
+#include "model/LobbyView.h"
+#include "model/OGame.h"
+#include "model/OPlayerInfo.h"
+#include "model/ORoom.h"
+
+namespace kovrane {
+
+void logOut() {
+    OPlayerInfo::getInstance()->clear();
+    Stage::getInstance()->showLogin();
+    leaveLobby();
+}
+
+void leaveLobby() {
+    OGame::getInstance()->dropBoard();
+    OGame::destroyInstance();
+    ORoom::reset();
+    LobbyView::get().destroyScreens();
+}
+
+}  // namespace kovrane

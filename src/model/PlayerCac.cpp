@@ -12,7 +12,6 @@
 #include "engine/ClippingNode.h"
 #include "engine/LabelAtlas.h"
 #include "engine/ProgressTimer.h"
-#include "engine/Utf8.h"
 #include "model/MoneyFigure.h"
 #include "model/OBoard.h"
 #include "protocol/LobbyLookups.h"
@@ -20,6 +19,7 @@
 #include "ui/Placement.h"
 #include "ui/SpriteBuilders.h"
 #include "utils/Format.h"
+#include "utils/Strings.h"
 
 namespace kovrane {
 namespace {
@@ -30,7 +30,6 @@ constexpr std::uint8_t kPressedOpacity = 160;
 constexpr PathId kBackground{94};
 constexpr float kAvatarScale = 0.52f;
 constexpr float kPhotoDiameter = 65;
-constexpr double kLastAvatarNumber = 100'000'000;
 constexpr int kPhotoServer = 1;
 
 constexpr Vec2 kLevelPosition{34, 63};
@@ -53,11 +52,6 @@ constexpr float kBounceSeconds = 0.5f;
 constexpr int kEmotionCount = 20;
 constexpr Vec2 kEmotionPosition{34, 34};
 constexpr float kEmotionSeconds = 3;
-
-std::string shortName(const std::string& name) {
-    if (name.size() <= kMaxNameBytes) return name;
-    return std::string(engine::utf8::truncate(name, kMaxNameBytes - 1)) + "..";
-}
 
 }  // namespace
 
@@ -131,7 +125,7 @@ void PlayerCac::showPressed(bool pressed) {
 
 void PlayerCac::setData(OPlayer* player) {
     player_ = player;
-    nameLabel_->setString(shortName(player->name));
+    nameLabel_->setString(Utils::shortenName(player->name, kMaxNameBytes));
     showPicture(player->avatarId);
     showLevel(player->paymentScore);
     updateMoney(player->money);
@@ -151,7 +145,7 @@ void PlayerCac::clear() {
 void PlayerCac::showPicture(double avatarId) {
     avatar_->setTexture(ImageFile(getAvatarPath(avatarId)).load());
     photoClip_->removeAllChildren();
-    awaitedPhoto_ = avatarId > kLastAvatarNumber ? std::optional(avatarId) : std::nullopt;
+    awaitedPhoto_ = isPhotoId(avatarId) ? std::optional(avatarId) : std::nullopt;
     setPictureVisible(!emotion_);
 }
 

@@ -60,10 +60,9 @@ std::string padTwoDigits(int value) {
     return (value >= 0 && value <= 9 ? "0" : "") + intToString(value);
 }
 
-std::string formatMoney(int amount) {
+std::string formatMoney(std::int64_t amount) {
     constexpr int kGroupSize = 3;
-    // The least int has no opposite in 32 bits.
-    std::string text = std::to_string(std::abs(std::int64_t{amount}));
+    std::string text = std::to_string(amount).substr(amount < 0 ? 1 : 0);
     for (auto at = std::ssize(text) - kGroupSize; at > 0; at -= kGroupSize) {
         text.insert(at, getText(TextId::Period));
     }

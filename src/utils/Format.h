@@ -16,7 +16,7 @@ std::string doubleToDigits(double value);
 std::string padTwoDigits(int value);
 
 // "1.234.567", "-1.000"
-std::string formatMoney(int amount);
+std::string formatMoney(std::int64_t amount);
 inline std::string formatNumber(int value) {
     return formatMoney(value);
 }

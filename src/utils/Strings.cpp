@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/RText.h"
+#include "engine/Utf8.h"
 
 namespace kovrane::Utils {
 
@@ -54,6 +55,11 @@ void replaceAllInPlace(std::string& text, std::string_view from, std::string_vie
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
+}
+
+std::string shortenName(std::string_view name, std::size_t maxBytes) {
+    if (name.size() <= maxBytes) return std::string(name);
+    return std::string(engine::utf8::truncate(name, maxBytes - 1)) + "..";
 }
 
 std::string reverseDate(std::string_view date) {

@@ -24,6 +24,9 @@ std::string substring(std::string_view text, int from, int to);
 std::string replaceAll(std::string text, std::string_view from, std::string_view to);
 void replaceAllInPlace(std::string& text, std::string_view from, std::string_view to);
 
+// A name of more than `maxBytes` bytes is cut, between two characters, and ends in "..".
+std::string shortenName(std::string_view name, std::size_t maxBytes);
+
 // "01-02-2020" becomes "2020-02-01"; a text of fewer than three parts becomes empty.
 std::string reverseDate(std::string_view date);
 

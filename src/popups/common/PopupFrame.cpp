@@ -1,0 +1,66 @@
+#include "popups/common/PopupFrame.h"
+
+#include "ui/Builders.h"
+#include "ui/Placement.h"
+
+namespace kovrane {
+namespace {
+
+constexpr int kContentTag = 10;
+// Leaves room for children that lie behind the others, but on the background.
+constexpr int kBackgroundZOrder = -10;
+
+}  // namespace
+
+PopupFrame::PopupFrame(PathId background) {
+    Utils::createSpriteWithZOrder(this, background, {}, anchor::kBottomLeft, kBackgroundZOrder);
+}
+
+PopupFrame::PopupFrame(const BoxLook& look) : LayerPopup(look.size) {
+    addBackdrop(*this, look.backdropOpacity);
+    Utils::createSprite9(this, look.frame, look.insets, look.size, {}, anchor::kBottomLeft);
+}
+
+void PopupFrame::showOnScene() {
+    if (!getParent()) showCentered(rootLayer(), this);
+}
+
+void PopupFrame::setContent(engine::Node* page) {
+    removeContent();
+    page->setAnchorPoint(anchor::kBottomLeft);
+    addChild(page, 0, kContentTag);
+}
+
+void PopupFrame::removeContent() {
+    removeChildByTag(kContentTag);
+}
+
+engine::Node* PopupFrame::getContent() const {
+    return getChildByTag(kContentTag);
+}
+
+void PopupFrame::onText(int field, const std::string& text) {
+    const auto found = fields_.find(field);
+    if (found == fields_.end()) return;
+    if (engine::EditBox* box = found->second.get()) box->setText(text);
+}
+
+OScalButon* PopupFrame::addCloseButton(Closing closing, Vec2 position) {
+    const auto close = [this, closing] {
+        switch (closing) {
+            case Closing::Remove: return closePopup();
+            case Closing::GoBack: return tryCloseAndRequest();
+            case Closing::SlideOut: return closeAndRequest();
+        }
+    };
+    return Utils::createButton(this, PathId::CloseButton, position, {this, close});
+}
+
+engine::EditBox* PopupFrame::addField(EditBoxDescription field, engine::Node* parent) {
+    field.target = this;
+    engine::EditBox* box = Utils::createEditBox(parent ? parent : this, field);
+    fields_[field.tag] = box;
+    return box;
+}
+
+}  // namespace kovrane

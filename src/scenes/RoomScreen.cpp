@@ -1,0 +1,107 @@
+#include "scenes/RoomScreen.h"
+
+#include "core/OState.h"
+#include "core/Send.h"
+#include "model/OGame.h"
+#include "model/ORoom.h"
+#include "model/hosts/TablePopupHost.h"
+#include "ui/Builders.h"
+#include "ui/Loading.h"
+#include "ui/Placement.h"
+
+namespace kovrane {
+namespace {
+
+constexpr PathId kListFrame{33};
+constexpr Vec2 kBoardListPosition{49, 59};
+constexpr Vec2 kDropDownPosition{645, 55};
+
+constexpr float kNotificationsX = 595;
+constexpr Vec2 kGiftCodePosition{670, 420};
+
+constexpr PathId kNewBoardButton{186};
+constexpr Vec2 kNewBoardPosition{267, 7};
+constexpr PathId kPlayNowButton{188};
+constexpr Vec2 kPlayNowPosition{406, 7};
+constexpr std::array kRoomKindButtons{PathId{189}, PathId{190}, PathId{191}};
+constexpr Vec2 kRoomKindPosition{649, 7};
+
+// The last digit of a room's id is its kind. Kinds without a button of their own get the first one.
+PathId roomKindButton(int roomId) {
+    switch (roomId % 10) {
+        case 2: return kRoomKindButtons[1];
+        case 3: return kRoomKindButtons[2];
+        default: return kRoomKindButtons[0];
+    }
+}
+
+}  // namespace
+
+RoomScreen::RoomScreen() {
+    Utils::createSprite(this, kListFrame, {}, anchor::kBottomLeft);
+    boardList_ = add<BoardList>(BoardItem2::ClickHandler{this, &RoomScreen::onBoardClicked});
+    boardList_->setPosition(kBoardListPosition);
+
+    dropDown_ = add<LayerOption>(ClickCallback{this, &RoomScreen::toggleDropDown}, RoomList::kSize);
+    dropDown_->setPosition(kDropDownPosition);
+    dropDown_->setVisible(false);
+    roomList_ = dropDown_->add<RoomList>(Callback<>{this, &RoomScreen::onRoomRequested});
+
+    buildTopBar([] { OGame::getInstance()->requestLeaveRoom(); });
+    if (!OState::getInstance()->isMiniGameMode()) {
+        addNotificationsButton(kNotificationsX);
+        addGiftCodeButton(kGiftCodePosition);
+    }
+    buildBottomBar();
+}
+
+void RoomScreen::buildBottomBar() {
+    Utils::createButton(this, kNewBoardButton, kNewBoardPosition,
+                        [] { TablePopupHost::get().openNewBoard(); });
+    Utils::createButton(this, kPlayNowButton, kPlayNowPosition, [] { send(Command::Request37); });
+    for (std::size_t kind = 0; kind < kRoomKindButtons.size(); ++kind) {
+        roomKindButtons_[kind] = Utils::createButton(this, kRoomKindButtons[kind], kRoomKindPosition,
+                                                     {this, &RoomScreen::toggleDropDown});
+    }
+}
+
+void RoomScreen::resetLayers() {
+    dropDown_->setVisible(false);
+    refreshPanel();
+    roomList_->reloadRooms();
+    refreshRoom();
+}
+
+void RoomScreen::refreshRoom() {
+    selectTab(ORoom::getInstance()->roomId);
+    roomList_->markCurrentRoom();
+    boardList_->reloadBoards();
+}
+
+void RoomScreen::selectTab(int roomId) {
+    for (std::size_t kind = 0; kind < kRoomKindButtons.size(); ++kind) {
+        roomKindButtons_[kind]->setVisible(kRoomKindButtons[kind] == roomKindButton(roomId));
+    }
+}
+
+void RoomScreen::toggleDropDown() {
+    dropDown_->setVisible(!dropDown_->isVisible());
+}
+
+void RoomScreen::onRoomRequested() {
+    dropDown_->setVisible(false);
+    Loading::show(boardList_, boardList_->getContentSize());
+}
+
+void RoomScreen::onBoardClicked(const OResumeBoard& board) {
+    if (board.password.empty()) {
+        ORoom::getInstance()->requestJoinBoard(board.boardId);
+        Loading::showOnScene();
+        return;
+    }
+    if (!passwordBox_) passwordBox_ = make<PasswordBox>();
+    passwordBox_->setBoard(board.boardId, PasswordBox::kNoSeat, board.password);
+    passwordBox_->showOnScene();
+}
+
+}  // namespace kovrane

@@ -10,7 +10,6 @@
 namespace kovrane {
 namespace {
 
-constexpr PathId kEmoticonStrip{294};
 constexpr float kEmoticonSide = 40;
 
 using Measure = std::function<float(std::string_view)>;
@@ -102,7 +101,7 @@ void drawLine(engine::Node& parent, std::string_view markedText, const UIFont& f
     for (const Utils::TextRun& run : Utils::splitAtEmoticons(markedText)) {
         if (run.emoticon) {
             const Rect cell{*run.emoticon * kEmoticonSide, 0, kEmoticonSide, kEmoticonSide};
-            Utils::createSpriteFromRect(&parent, kEmoticonStrip, cell, pen + Vec2{0, emoticonRise},
+            Utils::createSpriteFromRect(&parent, PathId::Emoticons, cell, pen + Vec2{0, emoticonRise},
                                         anchor::kTopLeft);
             pen.x += Utils::kEmoticonWidth;
         } else {

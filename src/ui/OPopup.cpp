@@ -13,11 +13,7 @@
 namespace kovrane {
 namespace {
 
-constexpr PathId kFrame{61};
-constexpr PathId kAcceptButton{122};
-constexpr PathId kCancelButton{123};
 constexpr PathId kNoticeButton{139};
-constexpr PathId kCloseButton{193};
 
 constexpr float kBoxWidth = 624;
 constexpr Rect kFrameInsets{42, 85, 32, 16};
@@ -114,20 +110,21 @@ float OPopup::buildMessage() {
 
 void OPopup::buildBackground() {
     addBackdrop(*this);
-    Utils::createSprite9WithZOrder(this, kFrame, kFrameInsets, getContentSize(), {}, anchor::kBottomLeft, -1);
+    Utils::createSprite9WithZOrder(this, PathId::MessageFrame, kFrameInsets, getContentSize(), {},
+                                   anchor::kBottomLeft, -1);
 }
 
 void OPopup::buildButtons() {
     switch (description_.buttons) {
         case Buttons::Ok:
-            Utils::createButton(this, kAcceptButton, kSingleButtonPosition, {this, &OPopup::onConfirm});
+            Utils::createButton(this, PathId::OkButton, kSingleButtonPosition, {this, &OPopup::onConfirm});
             break;
         case Buttons::Confirm:
-            Utils::createButton(this, kCancelButton, kCancelPosition, {this, &OPopup::onCancel});
-            Utils::createButton(this, kAcceptButton, kConfirmPosition, {this, &OPopup::onConfirm});
+            Utils::createButton(this, PathId::CancelButton, kCancelPosition, {this, &OPopup::onCancel});
+            Utils::createButton(this, PathId::OkButton, kConfirmPosition, {this, &OPopup::onConfirm});
             break;
         case Buttons::Notice:
-            Utils::createButton(this, kCloseButton,
+            Utils::createButton(this, PathId::CloseButton,
                                 Vec2{kBoxWidth, getContentSize().height} + kCloseFromTopRight,
                                 {this, &OPopup::onCancel});
             [[fallthrough]];

@@ -105,8 +105,22 @@ void OTextBox::setSize(Size size) {
 
 bool OTextBox::onTouchBegan(const engine::Touch& touch) {
     if (!OTextBoxNone::onTouchBegan(touch)) return false;
-    if (isEnabled()) field_->attachWithIME();
+    if (isEnabled()) {
+        showField(true);
+        field_->attachWithIME();
+    }
     return true;
+}
+
+void OTextBox::refresh() {
+    OTextBoxNone::refresh();
+    showField(getText().find_first_not_of(' ') == std::string::npos);
+}
+
+// The field and the text lie in the same place, so only one of them can be read at a time.
+void OTextBox::showField(bool shown) {
+    field_->setVisible(shown);
+    getLabel().setVisible(!shown);
 }
 
 OTextArea::OTextArea(Size size) : label_(addTextLabel(*this)) {

@@ -33,9 +33,12 @@ public:
     // Keeps more room free on the right, from the next text on.
     void setMargin(float margin) { margin_ = margin; }
 
+protected:
+    virtual void refresh();
+    engine::Label& getLabel() const { return *label_; }
+
 private:
     std::string shownText() const;
-    void refresh();
 
     std::string text_;
     RefPtr<engine::Label> label_;
@@ -58,6 +61,9 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
 
 private:
+    void refresh() override;
+    void showField(bool shown);
+
     RefPtr<OSprite9P> background_;
     RefPtr<engine::TextFieldTTF> field_;
 };

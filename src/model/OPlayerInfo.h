@@ -39,7 +39,7 @@ public:
     // Shows the balances at the user's seat and in the panels.
     void syncMoney();
 
-    // The loading screen's first step calls both; the second starts fetching the saved password.
+    // The loading screen's first step calls both.
     void loadDeviceId();
     void onLoaded();
 
@@ -100,6 +100,9 @@ public:
     std::string deviceId;
 
 private:
+    // The first byte of a money transfer and of its result, which also reports other changes.
+    enum class AccountChange { PaymentScore = 4, Safe = 11, UserName = 18 };
+
     void forgetUser();
 };
 

@@ -17,8 +17,7 @@ struct Credentials {
 // store, and the one in use, which is kept in memory until logout even if it is not remembered.
 class SavedLogin : public Singleton<SavedLogin> {
 public:
-    // The keyring answers in its own time. Until it has, the remembered password reads as empty.
-    static void fetchPassword();
+    // The keyring is asked at start-up. Until it answers, the remembered password reads as empty.
     static bool isFetchingPassword();
 
     // The remembered account, with empty texts when there is none.
@@ -30,6 +29,8 @@ public:
     // Logs in with the account in use, or else the remembered one. Answers whether the caller should show the
     // waiting spinner.
     bool logIn() const;
+    // Hands the login to the partner network, or says that this is switched off and answers false.
+    static bool logInWithPartner();
     // The account in use, or else the remembered one, if it is complete.
     std::optional<Credentials> account() const;
 

@@ -2,7 +2,7 @@
 
 namespace kovrane {
 
-// Has the dispatcher pass the lobby's messages to Ongvit, and lets the connection and the popups reach it.
+// Has the dispatcher pass the lobby's messages to Ongvit, and lets the popups reach its history.
 void registerLobbyHandlers();
 
 }  // namespace kovrane

@@ -1,7 +1,6 @@
 #include "model/records/Notifications.h"
 
 #include "core/ComposeText.h"
-#include "model/MoneyUnits.h"
 #include "model/records/PlayerProfile.h"
 #include "model/records/RecordReader.h"
 #include "utils/Format.h"
@@ -16,8 +15,9 @@ constexpr TextId kFirstGameName{804};
 
 // The order of an article ends in one of three ways.
 std::string describeOrder(const JoinedValues& values, bool isSettled) {
-    constexpr TextId kOrdered{454}, kOrderedEnd{455}, kOrder{511}, kSettled{512}, kRefused{513};
-    if (values.number(0) == 0) return composeText(kOrdered, values.text(1), kOrderedEnd);
+    constexpr TextId kOrder{511}, kSettled{512}, kRefused{513};
+    if (values.number(0) == 0)
+        return composeText(TextId::OrderPlacedPrefix, values.text(1), TextId::OrderPlacedSuffix);
     return composeText(kOrder, values.text(1), isSettled ? kSettled : kRefused);
 }
 
@@ -55,14 +55,14 @@ std::string ONotification::describe() const {
     const int first = values.number(0);
     const std::string second = values.text(1);
     switch (kind) {
-        case 1: return composeText(TextId{553}, Utils::formatMoney(first), kMoneyUnit);
+        case 1: return composeText(TextId{553}, Utils::formatMoney(first), TextId::MoneyUnit);
         case 2: return values.text(0);
         case 10: return composeText(second, TextId{554});
         case 11: return composeText(second, TextId{555}, TextId::Colon, TextId::Space, values.text(3));
         case 12: return composeText(second, TextId{556});
         case 20:
             return composeText(TextId{557}, Utils::getExperienceLevel(values.number(1)), gameSuffix(first));
-        case 21: return composeText(second, TextId{559});
+        case 21: return composeText(second, TextId::WantsToBeFriend);
         case 22: return composeText(values.text(2), first == 1 ? TextId{560} : TextId{561});
         case 30: return composeText(TextId{562}, values.text(2));
         case 31: return composeText(TextId{563}, second);

@@ -2,7 +2,6 @@
 
 #include "core/DantaInChim.h"
 #include "core/RText.h"
-#include "model/MoneyUnits.h"
 #include "utils/Strings.h"
 
 namespace kovrane {
@@ -24,7 +23,7 @@ void OPaymentPromotion::read(DantaInChim& message) {
     type = PaymentType{message.readByte()};
     amount = message.readInt();
     value = message.readInt();
-    text = Utils::replaceAll(message.readString(), kServerUnit, getText(kMoneyUnit));
+    text = Utils::replaceAll(message.readString(), kServerUnit, getText(TextId::MoneyUnit));
 }
 
 void OBankType::read(DantaInChim& message) {

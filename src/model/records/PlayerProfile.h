@@ -32,6 +32,8 @@ struct OGameExp {
 struct PlayerProfile {
     static constexpr int kGameCount = 17;
     static constexpr int kNoGuild = 1;
+    // The one value of `chatBlock` that stops a user from chatting.
+    static constexpr int kChatBlocked = 2;
 
     // 0 while offline. Friend requests and invitations address a player by this value.
     int onlineState = 0;

@@ -4,6 +4,7 @@
 
 #include "core/AvatarImages.h"
 #include "core/OState.h"
+#include "model/OPlayer.h"
 #include "model/records/PlayerProfile.h"
 #include "model/records/RecordReader.h"
 
@@ -64,6 +65,11 @@ void OPlayerInList::read(DantaInChim& message) {
     skipInts(message, 1);
     money = message.readInt();
     skipInts(message, 3);
+}
+
+void OPlayerInList::setFromPlayer(const OPlayer& player) {
+    *this = {player.onlineState, player.userId, player.name, mapAvatar(player.avatarId, kListAvatarCount),
+             player.money};
 }
 
 void OPlayerInList::copyFrom(const OFrioend& player) {

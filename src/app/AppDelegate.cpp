@@ -12,9 +12,7 @@
 #include "core/RSound.h"
 #include "core/Send.h"
 #include "core/Stage.h"
-#include "core/StorageKeys.h"
 #include "engine/Director.h"
-#include "engine/SecretStore.h"
 #include "utils/Clock.h"
 #include "utils/Random.h"
 
@@ -51,14 +49,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Utils::seedRandom(static_cast<std::uint64_t>(Utils::getCurrentTimeMillis()));
     openWindow();
     OState::getInstance()->setServer(server_);
-    // The keyring may be slow, so it is asked while the loading screen is up.
-    engine::SecretStore::getInstance()->load(key::kPassword);
     wireApplication();
 
     Stage* stage = Stage::getInstance();
     stage->run();
     stage->showLoadingScreen();
-    stage->addPersistentNodes();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/Screens.h"
 #include "core/OSocket.h"
 #include "core/OState.h"
 #include "model/TableHandlers.h"
@@ -11,6 +12,7 @@ namespace kovrane {
 void wireApplication() {
     installConnection();
     registerConfigurationHandlers();
+    installScreens();
     registerUserHandlers();
     registerLobbyHandlers();
     registerTableHandlers();

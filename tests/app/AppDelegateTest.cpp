@@ -57,6 +57,7 @@ protected:
         ASSERT_TRUE(app.applicationDidFinishLaunching());
         ScreenHooks::install<ScreenHooks>();
         rootLayer()->removeAllChildren();
+        Stage::getInstance()->addPersistentNodes();
         user = &UserHooks::install<FakeUser>();
         overlays = &OverlayHooks::install<FakeOverlays>();
         play(1);

@@ -15,10 +15,10 @@
 #include "core/RText.h"
 #include "core/Send.h"
 #include "core/Stage.h"
-#include "core/TableObserver.h"
 #include "engine/SimpleAudioEngine.h"
 #include "standin/DataTables.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MissingLookups.h"
 
 namespace kovrane {
 
@@ -91,7 +91,7 @@ protected:
     CoreTest() {
         resetSingletons();
         Outbox::install<Recorder>(sent_);
-        TableObserver::install<Auditor>(missing_);
+        TableObserver::install<MissingLookups>(missing_);
         for (const auto& [id, text] : standin::textTable()) setText(TextId{id}, text);
         for (const auto& [id, name] : standin::pathTable()) setPath(PathId{id}, name);
         // The art is used where the build left it, so nothing has to be downloaded.
@@ -109,19 +109,6 @@ private:
         }
 
         std::vector<Request>& sent;
-    };
-
-    struct Auditor : TableObserver {
-        explicit Auditor(std::set<std::string>& missing) : missing(missing) {}
-        void onEmptyText(TextId id) override {
-            missing.insert("text " + std::to_string(static_cast<int>(id)));
-        }
-        void onEmptyPath(PathId id) override {
-            missing.insert("path " + std::to_string(static_cast<int>(id)));
-        }
-        void onMissingFile(const std::string& name) override { missing.insert("file " + name); }
-
-        std::set<std::string>& missing;
     };
 
     static void put(std::vector<std::string>& entries, std::size_t index, std::string value) {

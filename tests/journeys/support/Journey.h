@@ -93,7 +93,7 @@ public:
     // Replaces the text of the edit box with this placeholder, or at this position, and ends the editing.
     void fillIn(TextId placeholder, std::string_view text);
     void fillIn(Vec2 position, std::string_view text);
-    // The first and the second button of the frontmost message box.
+    // The buttons of the frontmost message box.
     void confirmMessage();
     void cancelMessage();
     void pressKey(engine::Key pressed);
@@ -135,7 +135,7 @@ private:
     void quit();
     void runFrame(float seconds);
     void require(const std::function<bool()>& condition, const std::string& what);
-    void tapMessageButton(std::size_t index);
+    void tapMessageButton(PathId button);
 
     std::unique_ptr<AppDelegate> client_;
     std::set<std::string> missing_;

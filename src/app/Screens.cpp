@@ -1,0 +1,72 @@
+#include "app/Screens.h"
+
+#include "core/Hooks.h"
+#include "model/OChat.h"
+#include "model/Shell.h"
+#include "protocol/Ongvit.h"
+#include "scenes/BoardScreen.h"
+#include "scenes/ButtonFunctions.h"
+#include "scenes/HallScreen.h"
+#include "scenes/LoatingScin.h"
+#include "scenes/LocinScrin.h"
+#include "scenes/RoomScreen.h"
+#include "ui/Loading.h"
+#include "ui/OPopup.h"
+
+namespace kovrane {
+namespace {
+
+class Screens : public ScreenHooks {
+public:
+    engine::Node* prepareScreen(Screen screen) override {
+        switch (screen) {
+            case Screen::Loading: return LoatingScin::create();
+            case Screen::Login: return LocinScrin::getInstance();
+            case Screen::Hall: HallScreen::getInstance()->refreshUserInfo(); return HallScreen::getInstance();
+            case Screen::Room: RoomScreen::getInstance()->resetLayers(); return RoomScreen::getInstance();
+            case Screen::Board:
+                BoardScreen::getInstance()->createGameLayer();
+                return BoardScreen::getInstance();
+        }
+        return nullptr;
+    }
+
+    void onScreenShown(Screen screen) override {
+        OChat* chat = OChat::existingInstance();
+        if (!chat) return;
+        if (screen == Screen::Hall) chat->clearChannels2To6ForHall();
+        if (screen == Screen::Room) chat->clearChannels2To6ForRoom();
+        if (screen == Screen::Board) chat->clearChannels5To6();
+    }
+
+    void addPersistentNodes(engine::Node& scene) override { scene.addChild(ButtonFunctions::getInstance()); }
+    bool closeCurrentPopup() override { return Ongvit::getInstance()->closeCurrentPopup(); }
+
+    void setAutoLoginPending() override { LocinScrin::getInstance()->setAutoLoginPending(); }
+    void autoLogin() override { LocinScrin::getInstance()->autoLogin(); }
+};
+
+class Overlays : public OverlayHooks {
+public:
+    void showReconnecting() override { Loading::showReconnecting(); }
+    void hideSpinner() override { Loading::hide(); }
+    void showMessage(const std::string& text) override { OPopup::create(text); }
+    void setFunctionButtonVisible(bool visible) override {
+        ButtonFunctions::getInstance()->setVisible(visible);
+    }
+};
+
+class ScreenShell : public Shell {
+public:
+    void showTaiNoXiu() override { ButtonFunctions::getInstance()->showTaiNoXiu(); }
+};
+
+}  // namespace
+
+void installScreens() {
+    ScreenHooks::install<Screens>();
+    OverlayHooks::install<Overlays>();
+    Shell::install<ScreenShell>();
+}
+
+}  // namespace kovrane

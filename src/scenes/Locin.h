@@ -1,0 +1,27 @@
+#pragma once
+
+#include "scenes/LoginPanel.h"
+
+namespace kovrane {
+
+class OCheckBox;
+
+// The login form. It starts with the remembered account.
+class Locin : public LoginPanel {
+public:
+    Locin();
+
+    void loadSavedLogin();
+    // Adds the remembered password, unless the user has changed the form while the keyring was being asked.
+    void loadSavedPassword();
+
+private:
+    void onLogin();
+    void onRegister();
+
+    RefPtr<engine::EditBox> userNameBox_;
+    RefPtr<engine::EditBox> passwordBox_;
+    RefPtr<OCheckBox> rememberBox_;
+};
+
+}  // namespace kovrane

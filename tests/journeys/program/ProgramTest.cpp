@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include "core/Command.h"
+#include "standin/Server.h"
+#include "standin/services/Accounts.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace kovrane {
+namespace {
+
+using engine::Vec2;
+
+constexpr Vec2 kUserNameBox{640, 263};
+constexpr Vec2 kPasswordBox{640, 203};
+// Beside the caption, where the button is plain gold.
+constexpr Vec2 kLoginButton{648, 111};
+
+// The real program in a real window, with nothing but mouse, keyboard and screen to go by.
+TEST(Program, TakesAPlayerFromTheFirstStartToTheHallAndOutAgain) {
+    standin::Server server;
+    engine::VirtualDisplay display;
+    std::vector<std::string> environment = display.environment();
+    environment.push_back("KOVRANE_SERVER=" + server.address());
+    engine::ChildProcess client({KOVRANE_PROGRAM}, environment);
+    display.findWindow("Kovrane");
+
+    const auto serveUntil = [&](const std::function<bool()>& condition) {
+        return engine::eventually([&] {
+            server.link().wait(0.01);
+            server.poll();
+            return condition();
+        });
+    };
+    const auto showsLoginButton = [&] {
+        const engine::Color3B pixel = display.pixelAt(kLoginButton);
+        return pixel.r > 200 && pixel.g > 130 && pixel.b < 130;
+    };
+
+    ASSERT_TRUE(serveUntil(showsLoginButton));
+    display.click(kUserNameBox);
+    display.type("marigold");
+    display.click(kPasswordBox);
+    display.type("Tr1ckster");
+    display.click(kLoginButton);
+    ASSERT_TRUE(serveUntil([&] { return server.received(Command::Login) && !showsLoginButton(); }));
+    EXPECT_EQ(server.get<standin::Accounts>().user().userName, "marigold");
+
+    // Only in the hall does Escape log out.
+    display.key("Escape");
+    ASSERT_TRUE(serveUntil([&] { return server.received(Command::Logout) && showsLoginButton(); }));
+    display.key("Escape");
+    EXPECT_EQ(client.wait(), 0);
+}
+
+}  // namespace
+}  // namespace kovrane

@@ -1,5 +1,6 @@
 #include "model/OPlayer.h"
 
+#include "core/AvatarImages.h"
 #include "core/DantaInChim.h"
 #include "core/Send.h"
 #include "model/OBoard.h"
@@ -19,24 +20,39 @@ bool OPlayer::isOwn() const {
     return userId == OPlayerInfo::getInstance()->userId;
 }
 
-void OPlayer::read(DantaInChim& message) {
+void OPlayer::readIdentity(DantaInChim& message) {
     userId = message.readInt();
     message.readByte();
     name = message.readString();
     avatarId = message.readDouble();
-    // Profile fields that no table shows.
-    message.readByte();
-    message.readString();
-    message.readByte();
-    message.readByte();
-    message.readInt();
-    message.readString();
-    message.readByte();
-    message.readInt();
-    message.readString();
+}
 
+void OPlayer::readMoney(DantaInChim& message) {
+    // Profile fields that no table shows.
+    message.readInt();
+    message.readString();
+    message.readByte();
+    message.readInt();
+    message.readString();
     money = message.readInt();
     paymentScore = message.readInt();
+}
+
+void OPlayer::readUpdate(DantaInChim& message) {
+    readIdentity(message);
+    avatarId = mapAvatar(avatarId, kAvatarCount);
+    readMoney(message);
+    skipInts(message, 3);
+}
+
+void OPlayer::read(DantaInChim& message) {
+    readIdentity(message);
+    // More of the profile.
+    message.readByte();
+    message.readString();
+    message.readByte();
+    message.readByte();
+    readMoney(message);
     onlineState = message.readInt();
     skipInts(message, 3);
     seat = message.readByte();

@@ -26,6 +26,8 @@ public:
     bool isPlaying() const { return playState == PlayState::Playing; }
 
     void read(DantaInChim& message);
+    // The short record, which says nothing about the seat.
+    void readUpdate(DantaInChim& message);
     // Stands the user up instead when the money no longer covers the stake.
     void requestReady();
     // The payload starts with the game's sub-command.
@@ -69,6 +71,9 @@ public:
     bool leaveAfterGame = false;
 
 private:
+    void readIdentity(DantaInChim& message);
+    void readMoney(DantaInChim& message);
+
     WeakPtr<OBoard> board_;
 };
 

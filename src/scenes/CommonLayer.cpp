@@ -18,7 +18,6 @@ namespace {
 constexpr TextId kLeaveQuestion{201};
 constexpr TextId kStandUpQuestion{202};
 constexpr PathId kLobbyAvatarPrefix{274};
-constexpr PathId kTableAvatarPrefix{280};
 
 OBoard* currentBoard() {
     return OGame::getInstance()->getBoard();

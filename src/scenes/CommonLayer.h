@@ -16,6 +16,8 @@ namespace kovrane {
 // shows; the base keeps those up to date, and offers the shortcuts that buttons on any screen call.
 class CommonLayer : public engine::Layer {
 public:
+    static constexpr PathId kTableAvatarPrefix{280};
+
     CommonLayer();
 
     void onEnter() override;

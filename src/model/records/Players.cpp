@@ -14,12 +14,6 @@ namespace {
 // The lists of a room and a table draw from fewer pictures than the friend lists do.
 constexpr int kListAvatarCount = 12;
 
-// With photos switched off, every id stands for one of `count` built-in pictures.
-double mapAvatar(double avatarId, int count) {
-    const OState& state = *OState::getInstance();
-    return state.photosEnabled ? avatarId : state.avatarBase + std::fmod(avatarId, count);
-}
-
 // Both layouts of a friend begin and end alike.
 void readHead(OFrioend& player, DantaInChim& message) {
     player.onlineState = message.readInt();
@@ -34,6 +28,11 @@ void readTail(OFrioend& player, DantaInChim& message) {
 }
 
 }  // namespace
+
+double mapAvatar(double avatarId, int count) {
+    const OState& state = *OState::getInstance();
+    return state.photosEnabled ? avatarId : state.avatarBase + std::fmod(avatarId, count);
+}
 
 void OFrioend::read(DantaInChim& message) {
     readHead(*this, message);

@@ -8,6 +8,9 @@ class DantaInChim;
 class OPlayer;
 struct PlayerProfile;
 
+// With photos switched off, every id stands for one of `count` built-in pictures.
+double mapAvatar(double avatarId, int count);
+
 // A friend, a search result or a row of a ranking.
 struct OFrioend {
     // 0 while offline. Friend requests and invitations address a player by this value.

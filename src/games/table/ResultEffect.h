@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/PathId.h"
+#include "core/Types.h"
+#include "engine/Layer.h"
+
+namespace engine {
+class LabelAtlas;
+class Sprite;
+}  // namespace engine
+
+namespace kovrane {
+
+struct SeatView;
+
+// The parts from which a game composes the result at one seat: a title, the winner's banner, an animation and
+// the amount won or lost. The title and the amount are first prepared and later revealed. The layer lies at
+// the scene's origin, so all positions are the scene's, and it shows once a game makes it visible.
+class ResultEffect : public engine::Layer {
+public:
+    enum class Outcome { Win, Loss };
+
+    explicit ResultEffect(const SeatView& seat);
+
+    // Hides the layer, empties it and calls off whatever `after` still had to do.
+    virtual void hide();
+
+    // Centred on that point.
+    void setTitleImage(PathId image, Vec2 position);
+    void showTitle();
+    void showWinnerBanner();
+    // Plays once over the panel.
+    void playEffect(Outcome outcome);
+
+    // On the top edge of the panel, or anywhere else.
+    void setAmount(int change);
+    void setAmount(int change, Vec2 position, Vec2 anchor);
+    // Acts once for each amount.
+    void slideInAmount(float seconds = 0.2f);
+
+    void after(float seconds, Callback<> step);
+
+protected:
+    int position() const { return position_; }
+    const Rect& panelBox() const { return panelBox_; }
+
+private:
+    void removeTitle();
+    void removeEffect();
+
+    int position_;
+    Rect panelBox_;
+    RefPtr<engine::Sprite> winnerBanner_;
+    RefPtr<engine::Sprite> titleSprite_;
+    RefPtr<engine::Sprite> effectSprite_;
+    RefPtr<engine::LabelAtlas> amountLabel_;
+    bool amountPending_ = false;
+};
+
+}  // namespace kovrane

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/LobbyScreens.h"
 #include "app/Screens.h"
 #include "core/OSocket.h"
 #include "core/OState.h"
@@ -13,6 +14,7 @@ void wireApplication() {
     installConnection();
     registerConfigurationHandlers();
     installScreens();
+    installLobbyView();
     registerUserHandlers();
     registerLobbyHandlers();
     registerTableHandlers();

@@ -90,12 +90,13 @@ def frame(c, w, h, radius=16, crest=0):
 
 
 @kind
-def side_panel(c, w, h, title="", title_y=0, labels=""):
+def side_panel(c, w, h, title="", title_y=0, suits=1, labels=""):
     """The pane at the right edge of the login screen."""
     draw.paint(c, draw.vertical(0, h, alpha(PANEL, 0.93), alpha(NIGHT, 0.96)))
     c.rectangle(0, 0, 2, h)
     draw.fill(c, draw.vertical(0, h, GOLD_DARK, GOLD_LIGHT, GOLD_DARK))
-    _suit_row(c, w / 2, h - title_y - 38, 14)
+    if suits:
+        _suit_row(c, w / 2, h - title_y - 38, 14)
     text.gilded(c, title, w / 2, h - title_y, 30, edge=INK)
     draw.rule(c, 30, w - 30, h - title_y + 28, alpha(GOLD, 0.6))
     _marks(c, h, labels)

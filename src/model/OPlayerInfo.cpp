@@ -55,6 +55,7 @@ void OPlayerInfo::loadDeviceId() {
 }
 
 void OPlayerInfo::onLoaded() {
+    SavedLogin::fetchPassword();
     nativeHookOnLoaded();
 }
 

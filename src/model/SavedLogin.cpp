@@ -33,6 +33,11 @@ std::optional<int> savedNetwork() {
 
 }  // namespace
 
+void SavedLogin::fetchPassword() {
+    // Asking may make the keyring prompt, so it is left alone while there is no account to complete.
+    if (!defaults().getStringForKey(key::kUserName).empty()) secrets().load(key::kPassword);
+}
+
 bool SavedLogin::isFetchingPassword() {
     return secrets().isLoading();
 }

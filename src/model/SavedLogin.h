@@ -18,6 +18,7 @@ struct Credentials {
 class SavedLogin : public Singleton<SavedLogin> {
 public:
     // The keyring is asked at start-up. Until it answers, the remembered password reads as empty.
+    static void fetchPassword();
     static bool isFetchingPassword();
 
     // The remembered account, with empty texts when there is none.

@@ -56,8 +56,10 @@ void LocinScrin::buildContent() {
     Utils::createLabel(this, getText(kVersion) + OState::clientVersionText, RFonts::kRegular, kHeaderColor,
                        kHeaderFontSize, kVersionPosition, anchor::kLeft);
     if (OState::getInstance()->webLinkEnabled) {
+        // It lies over the panel of the forms.
         Utils::createLabel(this, getText(kHeaderNotice), RFonts::kRegular, kHeaderColor, kHeaderFontSize,
-                           kNoticePosition, anchor::kRight);
+                           kNoticePosition, anchor::kRight)
+            ->setLocalZOrder(1);
     }
     locinView_ = add<Locin>();
     if (SavedLogin::isFetchingPassword()) schedule(&LocinScrin::awaitPassword);

@@ -19,6 +19,9 @@ protected:
         std::string digest;
 
         bool operator==(const Login&) const = default;
+        friend void PrintTo(const Login& login, std::ostream* out) {
+            *out << login.userName << ' ' << login.digest << (login.isRelogin ? " again" : "");
+        }
     };
 
     std::vector<Login> logins() const {

@@ -4,6 +4,7 @@
 #include "app/Screens.h"
 #include "core/OSocket.h"
 #include "core/OState.h"
+#include "games/tlmn/Tlmn.h"
 #include "model/TableHandlers.h"
 #include "model/UserHandlers.h"
 #include "protocol/LobbyHandlers.h"
@@ -18,6 +19,7 @@ void wireApplication() {
     registerUserHandlers();
     registerLobbyHandlers();
     registerTableHandlers();
+    registerTlmnGames();
 }
 
 }  // namespace kovrane

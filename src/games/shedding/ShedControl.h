@@ -1,0 +1,34 @@
+#pragma once
+
+#include "games/table/ReadyBar.h"
+
+namespace kovrane {
+
+class ShedBoard;
+class ShedPlayer;
+
+// The buttons with which the user plays or passes. A selection that the rules refuse is answered in the
+// seat's bubble; one that is sent stays in the hand until the server reports the play.
+class ShedControl : public ReadyBar {
+public:
+    explicit ShedControl(ShedBoard& board);
+
+    // Play and pass, or only play for a user who leads.
+    void showTurnButtons(bool tableHasPlay);
+    // The user has changed the selection, which may now be one that goes out of turn.
+    void offerCut();
+
+protected:
+    // Null unless a game is running and the user sits.
+    ShedPlayer* activePlayer() const;
+
+private:
+    void onPlayClicked();
+    void onPassClicked();
+
+    RefPtr<ButtonBase> followPlayButton_;
+    RefPtr<ButtonBase> leadPlayButton_;
+    RefPtr<ButtonBase> passButton_;
+};
+
+}  // namespace kovrane

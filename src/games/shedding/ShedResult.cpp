@@ -1,0 +1,47 @@
+#include "games/shedding/ShedResult.h"
+
+#include "games/table/SeatView.h"
+#include "model/OBoard.h"
+#include "ui/SpriteBuilders.h"
+
+namespace kovrane {
+namespace {
+
+// Every other kind of ending is a hand that wins without being played out.
+constexpr int kPlayedOut = 1;
+
+// Above the bottom edge of the panel.
+constexpr float kWinnerTitleY = -9;
+constexpr float kLoserTitleY = 35;
+
+}  // namespace
+
+ShedRank::ShedRank(const SeatView& seat) {
+    setPosition(seat.box().center());
+}
+
+void ShedRank::show(int place) {
+    hide();
+    if (const auto image = kNumberedPlaces.of(place))
+        Utils::createSprite(this, *image, {0, 0}, anchor::kCenter);
+}
+
+void ShedResult::showOutcome(const OPlayer& player) {
+    hide();
+    setVisible(true);
+    if (player.moneyChange != 0) setAmount(player.moneyChange);
+
+    const bool isPlayedOut = player.board().endKind == kPlayedOut;
+    const std::optional<PathId> title = titles_.of(player.resultPlace);
+    const Vec2 foot{panelBox().center().x, panelBox().getMinY()};
+    if (player.resultPlace == 1) {
+        setTitleImage(isPlayedOut ? *title : PathId::InstantWinResult, foot + Vec2{0, kWinnerTitleY});
+        showWinnerBanner();
+        playEffect(Outcome::Win);
+    } else if (isPlayedOut && title) {
+        setTitleImage(*title, foot + Vec2{0, kLoserTitleY});
+        playEffect(Outcome::Loss);
+    }
+}
+
+}  // namespace kovrane

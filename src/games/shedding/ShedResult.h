@@ -1,0 +1,32 @@
+#pragma once
+
+#include "games/shedding/ShedVariant.h"
+#include "games/table/ResultEffect.h"
+
+namespace kovrane {
+
+class OPlayer;
+
+// The badge on the panel of a player who is out while the game goes on.
+class ShedRank : public engine::Node {
+public:
+    explicit ShedRank(const SeatView& seat);
+
+    // A place that has no picture shows nothing.
+    void show(int place);
+    void hide() { removeAllChildren(); }
+};
+
+// How a game ended for one seat.
+class ShedResult : public ResultEffect {
+public:
+    ShedResult(const SeatView& seat, const PlaceImages& titles) : ResultEffect(seat), titles_(titles) {}
+
+    // Starts the animation, and prepares the title and the amount for showTitle and slideInAmount.
+    void showOutcome(const OPlayer& player);
+
+private:
+    PlaceImages titles_;
+};
+
+}  // namespace kovrane

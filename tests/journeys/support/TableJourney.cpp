@@ -1,0 +1,125 @@
+#include "tests/journeys/support/TableJourney.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "core/RPath0.h"
+#include "engine/Sprite.h"
+#include "model/OBoard.h"
+#include "model/OGame.h"
+#include "model/PlayerCac.h"
+#include "standin/services/Accounts.h"
+#include "standin/services/Lobby.h"
+
+namespace kovrane {
+namespace {
+
+constexpr float kSecondsPerCard = 0.08f;
+constexpr float kLastFlightSeconds = 0.4f;
+constexpr float kReconnectSeconds = 30;
+// Binh numbers its cards from 4.
+constexpr int kHighestCard = 55;
+
+template <class T>
+T& existing(T* thing, const char* what) {
+    if (!thing) throw std::runtime_error(std::string("There is no ") + what);
+    return *thing;
+}
+
+}  // namespace
+
+standin::Table& TableJourney::arrangeTable(GameType game, int userSeat,
+                                           std::initializer_list<int> opponentSeats) {
+    scripted_ = &scriptTable(game, userSeat);
+    for (const int number : opponentSeats) scripted_->seat(number, standin::regular(number));
+    return *scripted_;
+}
+
+standin::Table& TableJourney::sitAtFirstTable(GameType game) {
+    standin::Table& first = enterTable(game);
+    tap(kSitButton);
+    return first;
+}
+
+void TableJourney::waitForDeal(int cards) {
+    settle();
+    wait(static_cast<float>(cards) * kSecondsPerCard + kLastFlightSeconds);
+}
+
+void TableJourney::reconnect() {
+    const RefPtr<OBoard> before = &board();
+    dropLink();
+    const auto isBack = [&] {
+        const OBoard* now = OGame::getInstance()->getBoard();
+        return now && now != before.get() && !showsSpinner();
+    };
+    if (!waitUntil(isBack, kReconnectSeconds)) throw std::runtime_error("The table did not come back");
+}
+
+standin::Table& TableJourney::table() const {
+    return existing(scripted_ ? scripted_ : lobby().table(), "table");
+}
+
+int TableJourney::ownId() const {
+    return accounts().user().id;
+}
+
+void TableJourney::act(int seatNumber, int subCommand, const Bytes& body) {
+    table().act(idAt(seatNumber), subCommand, body);
+    settle();
+}
+
+std::vector<standin::Bytes> TableJourney::takeMoves() {
+    const std::vector<Bytes> all = server.payloads(Command::GameAction);
+    const std::size_t first = std::min(std::exchange(movesTaken_, all.size()), all.size());
+    return {all.begin() + static_cast<std::ptrdiff_t>(first), all.end()};
+}
+
+OBoard& TableJourney::board() {
+    return existing(OGame::getInstance()->getBoard(), "board");
+}
+
+OPlayer& TableJourney::playerAt(int seatNumber) const {
+    return existing(board().getPlayerBySeat(seatNumber), "player on that seat");
+}
+
+PlayerCac& TableJourney::panelAt(int seatNumber) const {
+    const auto panels = visibleNodes<PlayerCac>();
+    const auto panel = std::ranges::find(panels, &playerAt(seatNumber), &PlayerCac::getPlayer);
+    return existing(panel == panels.end() ? nullptr : *panel, "panel for that seat");
+}
+
+std::vector<int> TableJourney::seatsWithRing() {
+    std::vector<int> seats;
+    for (const PlayerCac* panel : visibleNodes<PlayerCac>()) {
+        if (panel->isCountingDown()) seats.push_back(panel->getPlayer()->seat);
+    }
+    std::ranges::sort(seats);
+    return seats;
+}
+
+PathId TableJourney::cardPicture(int card, CardSet set) {
+    return cardPathId(board().type, card, set);
+}
+
+std::vector<int> TableJourney::shownCards(CardSet set) {
+    std::map<std::string, int> cardOfFile;
+    for (int card = kFaceDownCard; card <= kHighestCard; ++card) {
+        if (const PathId picture = cardPicture(card, set); picture != PathId::Blank) {
+            cardOfFile.emplace(imagePath(picture), card);
+        }
+    }
+    std::vector<int> cards;
+    for (const engine::Sprite* sprite : visibleNodes<engine::Sprite>()) {
+        const auto card = cardOfFile.find(sprite->getFileName());
+        if (card != cardOfFile.end()) cards.push_back(card->second);
+    }
+    return cards;
+}
+
+void TableJourney::tapCards(const std::vector<int>& cards) {
+    constexpr Vec2 kUncoveredCorner{12, 40};
+    for (const int card : cards) tapAt(boxOf(cardPicture(card, CardSet::Large)).origin + kUncoveredCorner);
+}
+
+}  // namespace kovrane

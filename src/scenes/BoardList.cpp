@@ -14,7 +14,7 @@ constexpr Size kViewSize{703, 291};
 constexpr float kSlideStep = 5;
 constexpr float kSlideSecondsStep = 0.2f;
 
-// The last digit of a room's id is its kind. Beginners' rooms list their highest stakes first.
+// The last digit of a room's id is its kind. Rooms of the first kind list their highest stakes first.
 StakeOrder stakeOrderIn(const ORoom& room) {
     const bool ascending = OState::getInstance()->isMiniGameMode() || room.roomId % 10 > 1;
     return ascending ? StakeOrder::Ascending : StakeOrder::Descending;
@@ -49,6 +49,7 @@ void BoardList::reloadBoards() {
     content_->removeAllChildren();
     for (const OResumeBoard& board : room.boards) content_->add<BoardItem2>(board, onBoardClicked_);
     stackScrollContent(*scrollView_, *content_);
+    scrollView_->setContentOffset({0, kViewSize.height - content_->getContentSize().height});
 
     float index = 0;
     for (BoardItem2* row : content_->getRows()) {

@@ -42,9 +42,12 @@ RoomScreen::RoomScreen() {
     boardList_ = add<BoardList>(BoardItem2::ClickHandler{this, &RoomScreen::onBoardClicked});
     boardList_->setPosition(kBoardListPosition);
 
-    dropDown_ = add<LayerOption>(ClickCallback{this, &RoomScreen::toggleDropDown}, RoomList::kSize);
-    dropDown_->setPosition(kDropDownPosition);
-    dropDown_->setVisible(false);
+    // It keeps touches from the tables below. A click closes it, but the drag that scrolls the rooms must
+    // not.
+    dropDown_ = Utils::addButton(this, make<ButtonBase>(PressPolicy{.playsSound = false}), kDropDownPosition,
+                                 {this, &RoomScreen::closeDropDown});
+    dropDown_->setContentSize(RoomList::kSize);
+    closeDropDown();
     roomList_ = dropDown_->add<RoomList>(Callback<>{this, &RoomScreen::onRoomRequested});
 
     buildTopBar([] { OGame::getInstance()->requestLeaveRoom(); });
@@ -66,7 +69,7 @@ void RoomScreen::buildBottomBar() {
 }
 
 void RoomScreen::resetLayers() {
-    dropDown_->setVisible(false);
+    closeDropDown();
     refreshPanel();
     roomList_->reloadRooms();
     refreshRoom();
@@ -89,7 +92,7 @@ void RoomScreen::toggleDropDown() {
 }
 
 void RoomScreen::onRoomRequested() {
-    dropDown_->setVisible(false);
+    closeDropDown();
     Loading::show(boardList_, boardList_->getContentSize());
 }
 

@@ -30,11 +30,12 @@ public:
 private:
     void buildBottomBar();
     void toggleDropDown();
+    void closeDropDown() { dropDown_->setVisible(false); }
     void onRoomRequested();
     void onBoardClicked(const OResumeBoard& board);
 
     RefPtr<BoardList> boardList_;
-    RefPtr<LayerOption> dropDown_;
+    RefPtr<ButtonBase> dropDown_;
     RefPtr<RoomList> roomList_;
     std::array<RefPtr<engine::Node>, 3> roomKindButtons_;
     // Made when it is first needed.

@@ -43,7 +43,7 @@ constexpr Vec2 kNoticeStripPosition{78, 369};
 }  // namespace
 
 HallScreen::HallScreen() {
-    // The lower tiles' margin lies under the bottom bar, whose buttons must get their touches first.
+    // The shop's sign reaches into the list and must lie over it.
     gameList_ = add<GameList>();
     gameList_->setPosition(kGameListPosition);
 

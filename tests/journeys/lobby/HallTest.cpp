@@ -1,6 +1,9 @@
 #include "core/ComposeText.h"
 #include "core/OState.h"
+#include "core/Stage.h"
 #include "engine/ClippingNode.h"
+#include "model/LobbyView.h"
+#include "scenes/GameList.h"
 #include "standin/services/Accounts.h"
 #include "standin/services/Lobby.h"
 #include "tests/journeys/support/Journey.h"
@@ -109,6 +112,41 @@ TEST_F(HallJourney, TheCounterFollowsTheServerAlsoAfterAVisitToARoom) {
     EXPECT_TRUE(waitFor(composeText(TextId{1094}, 25, TextId::Percent)));
     server.push(Command::Message4418, Writer().int32(0).int32(0));
     EXPECT_TRUE(waitUntil([] { return !shows(PathId::BonusBadge); }));
+}
+
+TEST_F(HallJourney, UnreadChatAndNotificationsRaiseTheirBadges) {
+    reachHall();
+    const auto badgeCount = [] { return count(PathId::UnreadBadge); };
+
+    const Writer privateLine = Writer().byte(9).string("Hello").int32(0).int32(101).string("Linh");
+    server.push(Command::ChatMessage, Writer(privateLine).int32(accounts().user().id).number(3).int32(0));
+    server.push(Command::NotificationList, Writer().byte(1).int32(17).int32(0).byte(0));
+    settle();
+    snapshot("hall_badges");
+    EXPECT_EQ(badgeCount(), 2u);
+    EXPECT_TRUE(shows("17"));
+
+    enterRoom(GameType::Sam);
+    EXPECT_EQ(badgeCount(), 1u);
+    server.push(Command::NotificationList, Writer().byte(1).int32(0).int32(0).byte(0));
+    settle();
+    EXPECT_EQ(badgeCount(), 0u);
+}
+
+TEST_F(HallJourney, MiniGameModeLeavesSixTilesAndNoShortcuts) {
+    server.config().shopEnabled = false;
+    reachHall();
+    OState::getInstance()->setMiniGameMode(true);
+    LobbyView::get().destroyScreens();
+    Stage::getInstance()->showHall();
+    wait(1);
+    snapshot("hall_reduced");
+    EXPECT_EQ(visibleNodes<GameList::GameItem>().size(), 6u);
+    EXPECT_TRUE(shows(kChatButton));
+    for (const PathId hidden :
+         {PathId::NotificationsButton, PathId::PaymentButton, PathId::GiftCodeButton, kRankingButton}) {
+        EXPECT_FALSE(shows(hidden)) << static_cast<int>(hidden);
+    }
 }
 
 TEST_F(HallJourney, ThePanelCutsALongNameAndShowsTheNewPhoto) {

@@ -16,7 +16,8 @@ protected:
         setText(TextId{57}, "B");
     }
 
-    static void expectAll(std::string (*format)(int), const std::map<int, std::string>& cases) {
+    static void expectAll(const std::function<std::string(int)>& format,
+                          const std::map<int, std::string>& cases) {
         for (const auto& [value, text] : cases) EXPECT_EQ(format(value), text) << value;
     }
 };

@@ -1,4 +1,6 @@
 #include "standin/Server.h"
+#include "standin/dealers/BaAnimalcayDealer.h"
+#include "standin/dealers/LiengDealer.h"
 #include "standin/dealers/TlmnDealer.h"
 #include "standin/services/Accounts.h"
 #include "standin/services/Greeter.h"
@@ -14,6 +16,8 @@ void addServices(Server& server) {
     Lobby& lobby = server.get<Lobby>();
     lobby.setDealer<TlmnDealer>(TlmnDealer::kForPlaces);
     lobby.setDealer<TlmnDealer>(TlmnDealer::kForCards);
+    lobby.setDealer<BaAnimalcayDealer>(BaAnimalcayDealer::kGameType);
+    lobby.setDealer<LiengDealer>(LiengDealer::kGameType);
 }
 
 }  // namespace standin

@@ -4,6 +4,7 @@
 #include "app/Screens.h"
 #include "core/OSocket.h"
 #include "core/OState.h"
+#include "games/baanimalcay/ThreeCardGames.h"
 #include "games/tlmn/Tlmn.h"
 #include "model/TableHandlers.h"
 #include "model/UserHandlers.h"
@@ -20,6 +21,7 @@ void wireApplication() {
     registerLobbyHandlers();
     registerTableHandlers();
     registerTlmnGames();
+    registerThreeCardGames();
 }
 
 }  // namespace kovrane

@@ -108,6 +108,10 @@ void ResultEffect::setAmount(int change, Vec2 position, Vec2 anchor) {
     amountPending_ = true;
 }
 
+void ResultEffect::showAmount() {
+    amountLabel_->setVisible(true);
+}
+
 void ResultEffect::slideInAmount(float seconds) {
     if (!std::exchange(amountPending_, false)) return;
     const Vec2 place = amountLabel_->getPosition();

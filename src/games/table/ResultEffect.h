@@ -35,6 +35,8 @@ public:
     // On the top edge of the panel, or anywhere else.
     void setAmount(int change);
     void setAmount(int change, Vec2 position, Vec2 anchor);
+    // Shows it in its place without waiting for it to slide in.
+    void showAmount();
     // Acts once for each amount.
     void slideInAmount(float seconds = 0.2f);
 

@@ -5,11 +5,13 @@
 
 #include "core/RPath0.h"
 #include "engine/Sprite.h"
+#include "model/ChatPopup.h"
 #include "model/OBoard.h"
 #include "model/OGame.h"
 #include "model/PlayerCac.h"
 #include "standin/services/Accounts.h"
 #include "standin/services/Lobby.h"
+#include "ui/OMultiLineLabel.h"
 
 namespace kovrane {
 namespace {
@@ -96,6 +98,14 @@ std::vector<int> TableJourney::seatsWithRing() {
     }
     std::ranges::sort(seats);
     return seats;
+}
+
+std::vector<std::string> TableJourney::bubbles() {
+    std::vector<std::string> texts;
+    for (const OMultiLineLabel* label : visibleNodes<OMultiLineLabel>()) {
+        if (dynamic_cast<const ChatPopup*>(label->getParent())) texts.push_back(label->getText());
+    }
+    return texts;
 }
 
 PathId TableJourney::cardPicture(int card, CardSet set) {

@@ -55,6 +55,8 @@ public:
     PlayerCac& panelAt(int seatNumber) const;
     // The seats whose ring runs, in ascending order.
     static std::vector<int> seatsWithRing();
+    // What the speech bubbles say. A bubble breaks its text into several labels, so `shows` does not find it.
+    static std::vector<std::string> bubbles();
 
     static PathId cardPicture(int card, CardSet set);
     // The cards on show in that set, face-down ones as -1, in the order of drawing.

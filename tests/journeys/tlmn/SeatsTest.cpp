@@ -1,0 +1,79 @@
+#include "model/PlayerCac.h"
+#include "tests/journeys/tlmn/TlmnJourney.h"
+
+namespace kovrane {
+namespace {
+
+constexpr PathId kKickEntry{199};
+constexpr PathId kProfileEntry{200};
+constexpr PathId kReportEntry{201};
+constexpr PathId kSettingsEntry{202};
+constexpr PathId kStandUpEntry{203};
+
+TEST_P(TlmnJourney, AViewerIsOfferedTheSeatOppositeAtATableForTwo) {
+    arrangeTable(GetParam(), 0, {1}).settings.seats = 2;
+    enterTable(table());
+    picture("viewer");
+    EXPECT_EQ(count(kSitButton), 1u);
+    tap(kSitButton);
+    EXPECT_EQ(server.lastPayload(Command::SitDown), Bytes{3});
+}
+
+TEST_P(TlmnJourney, TheReadyButtonCountsDownToStandingUp) {
+    enterTable(arrangeTable(GetParam(), kMe, {3}));
+    table().setReady(3);
+    wait(10.5f);
+    picture("waiting");
+    EXPECT_FALSE(server.received(Command::StandUp));
+    wait(1);
+    EXPECT_TRUE(server.received(Command::StandUp));
+
+    tap(kSitButton);
+    getReady();
+    wait(12);
+    EXPECT_TRUE(server.received(Command::Ready));
+    EXPECT_EQ(server.payloads(Command::StandUp).size(), 1u);
+}
+
+TEST_P(TlmnJourney, TheOwnerUsesTheMenusAndSeesTheChat) {
+    enterTable(arrangeTable(GetParam(), kMe, {2, 3}));
+    getReady();
+    const auto choose = [this](PathId entry) {
+        tapAt(worldBox(&panelAt(2)).center());
+        picture("seat_menu");
+        EXPECT_LE(boxOf(kProfileEntry).getMaxX(), kDesignSize.width);
+        tap(entry);
+    };
+    server.mute(Command::GetPlayerDetail);
+    server.mute(Command::Request241);
+    server.mute(Command::Request82);
+    choose(kProfileEntry);
+    EXPECT_EQ(server.lastPayload(Command::GetPlayerDetail), Writer().int32(idAt(2)).bytes());
+    choose(kKickEntry);
+    EXPECT_EQ(server.lastPayload(Command::Request241), Writer().int32(idAt(2)).bytes());
+    tap(kInviteButton);
+    EXPECT_TRUE(server.received(Command::Request82));
+
+    for (const int number : {kMe, 2, 3}) {
+        server.push(Command::ChatMessage, Writer()
+                                              .byte(6)
+                                              .string("Good luck to you all, you are going to need it")
+                                              .int32(0)
+                                              .int32(idAt(number))
+                                              .string("x"));
+    }
+    tap(PathId::SettingsButton);
+    picture("table_menu");
+    EXPECT_EQ(bubbles(), std::vector<std::string>(3, "Good luck to you all, you are going ..."));
+    EXPECT_EQ(shows(kSettingsEntry), !isTlmn());
+    tap(kStandUpEntry);
+    EXPECT_TRUE(server.received(Command::StandUp));
+
+    choose(kReportEntry);
+    confirmMessage();
+    EXPECT_EQ(server.lastPayload(Command::Request279),
+              Writer().int32(idAt(2)).string(seat(2).player->fullName).bytes());
+}
+
+}  // namespace
+}  // namespace kovrane

@@ -19,8 +19,8 @@ namespace {
 constexpr float kSecondsPerCard = 0.08f;
 constexpr float kLastFlightSeconds = 0.4f;
 constexpr float kReconnectSeconds = 30;
-// Binh numbers its cards from 4.
-constexpr int kHighestCard = 55;
+// Lieng numbers its cards from 8.
+constexpr int kHighestCard = 59;
 
 template <class T>
 T& existing(T* thing, const char* what) {

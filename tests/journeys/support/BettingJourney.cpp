@@ -1,0 +1,106 @@
+#include "tests/journeys/support/BettingJourney.h"
+
+#include "core/RPath0.h"
+#include "engine/Label.h"
+#include "games/betting/BetSlider.h"
+
+namespace kovrane {
+namespace {
+
+constexpr PathId kKnob{210};
+constexpr int kHighestCard = 59;
+constexpr float kGlanceSeconds = 0.25f;
+constexpr int kMostGlances = 1000;
+
+}  // namespace
+
+void BettingJourney::reportBet(int seatNumber, int subCommand, int amount, int nextSeat) {
+    table().credit(seat(seatNumber), -amount);
+    table().turnUserId = nextSeat ? idAt(nextSeat) : kNobody;
+    act(seatNumber, subCommand,
+        Writer().int32(table().money(seat(seatNumber))).int32(amount).int32(table().turnUserId));
+}
+
+void BettingJourney::reportFold(int seatNumber, int subCommand, int nextSeat) {
+    table().turnUserId = nextSeat ? idAt(nextSeat) : kNobody;
+    act(seatNumber, subCommand, Writer().int32(table().turnUserId));
+}
+
+void BettingJourney::actCutShort(int seatNumber, int subCommand, const Bytes& body) {
+    for (auto end = body.begin(); end != body.end(); ++end) act(seatNumber, subCommand, {body.begin(), end});
+}
+
+void BettingJourney::slideTo(float x) {
+    const Vec2 knob = boxOf(kKnob).center();
+    dragTo(knob, {visibleNodes<BetSlider>().at(0)->getPositionX() + x, knob.y});
+}
+
+std::string BettingJourney::textIn(const engine::Node& widget) {
+    for (const engine::Label* label : visibleNodes<engine::Label>()) {
+        for (const engine::Node* node = label; node; node = node->getParent()) {
+            if (node == &widget) return label->getString();
+        }
+    }
+    return "";
+}
+
+std::string BettingJourney::sliderText() {
+    const auto sliders = visibleNodes<BetSlider>();
+    return sliders.empty() ? "" : textIn(*sliders.front());
+}
+
+std::string BettingJourney::potText() {
+    return textIn(*visibleNodes<PotBet>().at(0));
+}
+
+std::vector<int> BettingJourney::cardsAt(int seatNumber) const {
+    std::vector<int> cards;
+    for (const engine::Node* node : bettorAt(seatNumber).cardView().getChildren()) {
+        const std::string& file = dynamic_cast<const engine::Sprite&>(*node).getFileName();
+        for (int card = kFaceDownCard; card <= kHighestCard; ++card) {
+            const PathId picture = cardPicture(card, CardSet::Small);
+            if (picture != PathId::Blank && imagePath(picture) == file) cards.push_back(card);
+        }
+    }
+    return cards;
+}
+
+std::vector<PathId> BettingJourney::offeredMoves() {
+    std::vector<PathId> moves{PathId::CallButton, PathId::RaiseButton, PathId::AllInButton,
+                              PathId::FoldButton};
+    std::erase_if(moves, [](PathId button) { return !shows(button); });
+    return moves;
+}
+
+testing::AssertionResult BettingJourney::showsServerBalances() const {
+    for (const auto& [number, taken] : table().seats()) {
+        const std::string balance = board().formatMoney(table().money(taken));
+        const auto showsIt = [&, panel = &panelAt(number)](const engine::Label* label) {
+            return label->getString() == balance && label->getParent() == panel;
+        };
+        if (std::ranges::none_of(visibleNodes<engine::Label>(), showsIt)) {
+            return testing::AssertionFailure() << "seat " << number << " does not show " << balance;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+void BettingJourney::playHand(const std::function<void()>& play) {
+    getReady();
+    ASSERT_TRUE(waitUntil([] { return board().isPlaying(); }));
+    for (int glance = 0; glance < kMostGlances && board().isPlaying(); ++glance) {
+        play();
+        wait(kGlanceSeconds);
+    }
+    ASSERT_EQ(board().state, BoardState::Result);
+    int changes = 0;
+    for (const standin::Seat* player : table().players()) changes += player->change;
+    EXPECT_EQ(changes, 0);
+
+    wait(2.5f);
+    snapshot("result_" + std::to_string(static_cast<int>(board().type)));
+    ASSERT_TRUE(waitUntil([] { return board().state == BoardState::Waiting; }, 20));
+    EXPECT_TRUE(showsServerBalances());
+}
+
+}  // namespace kovrane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "games/betting/BettingPlayer.h"
+#include "tests/journeys/support/TableJourney.h"
+
+namespace kovrane {
+
+// A visit to a table with a pot.
+class BettingJourney : public TableJourney {
+public:
+    static constexpr int kNobody = standin::Table::kNobody;
+
+    // Takes the amount from the seat's balance, and reports the call, raise or all-in. Seat 0 is nobody.
+    void reportBet(int seatNumber, int subCommand, int amount, int nextSeat);
+    void reportFold(int seatNumber, int subCommand, int nextSeat);
+    // Sends the body cut off at every length short of its own.
+    void actCutShort(int seatNumber, int subCommand, const Bytes& body);
+
+    // Drags the knob to this distance from the minimum.
+    void slideTo(float x);
+    // The figures on show; empty when there is none.
+    static std::string sliderText();
+    static std::string potText();
+    std::string betText(int seatNumber) const { return textIn(bettorAt(seatNumber).betView()); }
+    BettingPlayer& bettorAt(int seatNumber) const {
+        return static_cast<BettingPlayer&>(playerAt(seatNumber));
+    }
+    // The pictures in a seat's row, face-down cards as -1.
+    std::vector<int> cardsAt(int seatNumber) const;
+    // The call, raise, all-in and fold buttons that are on offer, in that order.
+    static std::vector<PathId> offeredMoves();
+
+    // Whether every panel shows the balance that the server holds.
+    testing::AssertionResult showsServerBalances() const;
+    // At a dealer's table: gets ready and runs `play` several times a second until the hand is over, then
+    // waits for the next round. No money may appear or vanish.
+    void playHand(const std::function<void()>& play);
+
+private:
+    static std::string textIn(const engine::Node& widget);
+};
+
+}  // namespace kovrane

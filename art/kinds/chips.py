@@ -5,6 +5,7 @@ import math
 from .. import draw, icons, text
 from ..palette import BLACK, GOLD_DARK, GOLD_LIGHT, PAPER, PAPER_SHADE, SUIT_BLACK, SUIT_RED, TONES, alpha
 from ..registry import kind
+from .panels import plate
 
 PIPS = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 4: [(-1, -1), (1, 1), (-1, 1), (1, -1)]}
 PIPS |= {3: PIPS[2] + PIPS[1], 5: PIPS[4] + PIPS[1], 6: PIPS[4] + [(-1, 0), (1, 0)]}
@@ -64,6 +65,13 @@ def put_dice(c, x, y, side):
 @kind
 def chip(c, w, h, tone="red", caption=""):
     put_chip(c, w / 2, w / 2, w / 2 - 0.3, tone, caption)
+
+
+@kind
+def bet_plate(c, w, h):
+    """The ground of a bet, with a chip to the left of its figure."""
+    plate(c, w, h, opacity=0.65)
+    put_chip(c, h / 2 - 1, h / 2 - 0.5, h / 3, "red")
 
 
 @kind

@@ -6,6 +6,13 @@
 
 namespace kovrane {
 
+// At the end of a hand the bet stays as it lies, for the settlement to carry off.
+void BaAnimalcayPlayer::showCards() {
+    if (playState != PlayState::Result) return BettingPlayer::showCards();
+    showHand(CardRow::Entrance::AtOnce);
+    showResult();
+}
+
 void BaAnimalcayPlayer::showResult() {
     result<BaAnimalcayResult>().showResult(outcome());
 }

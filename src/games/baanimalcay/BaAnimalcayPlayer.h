@@ -10,6 +10,7 @@ class BaAnimalcayPlayer : public BettingPlayer {
 public:
     using BettingPlayer::BettingPlayer;
 
+    void showCards() override;
     void showResult() override;
     // Shows the result step by step, with the chips that fly between this seat and the banker's.
     void showSettlement();

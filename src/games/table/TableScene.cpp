@@ -42,7 +42,7 @@ TableScene::TableScene(OBoard& board, const TableLayout& layout) : board_(&board
     }
     Utils::createSprite(this, layout.background, {0, 0}, anchor::kBottomLeft);
     Utils::createSprite(this, layout.tableImage, kTableCenter, anchor::kCenter);
-    titles_ = add<TableTitles>(board);
+    titles_ = add<TableTitles>(board, layout.seats);
     addCornerButtons();
 }
 

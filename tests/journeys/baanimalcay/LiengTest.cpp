@@ -165,6 +165,7 @@ TEST_F(LiengJourney, GoesOnWhenPlayersLeaveDuringTheDealAndThePayout) {
     startHand(1);
     tapAt(worldBox(&panelAt(4)).center());
     ASSERT_TRUE(shows(kProfileEntry));
+    snapshot("lieng_menu");
     wait(1.1f);
     table().unseat(4);
     waitForDeal(9);

@@ -1,6 +1,5 @@
 #include "tests/journeys/support/BettingJourney.h"
 
-#include "core/RPath0.h"
 #include "engine/Label.h"
 #include "games/betting/BetSlider.h"
 
@@ -8,7 +7,6 @@ namespace kovrane {
 namespace {
 
 constexpr PathId kKnob{210};
-constexpr int kHighestCard = 59;
 constexpr float kGlanceSeconds = 0.25f;
 constexpr int kMostGlances = 1000;
 
@@ -54,15 +52,7 @@ std::string BettingJourney::potText() {
 }
 
 std::vector<int> BettingJourney::cardsAt(int seatNumber) const {
-    std::vector<int> cards;
-    for (const engine::Node* node : bettorAt(seatNumber).cardView().getChildren()) {
-        const std::string& file = dynamic_cast<const engine::Sprite&>(*node).getFileName();
-        for (int card = kFaceDownCard; card <= kHighestCard; ++card) {
-            const PathId picture = cardPicture(card, CardSet::Small);
-            if (picture != PathId::Blank && imagePath(picture) == file) cards.push_back(card);
-        }
-    }
-    return cards;
+    return shownCards(CardSet::Small, &bettorAt(seatNumber).cardView());
 }
 
 std::vector<PathId> BettingJourney::offeredMoves() {

@@ -112,7 +112,7 @@ PathId TableJourney::cardPicture(int card, CardSet set) {
     return cardPathId(board().type, card, set);
 }
 
-std::vector<int> TableJourney::shownCards(CardSet set) {
+std::vector<int> TableJourney::shownCards(CardSet set, const engine::Node* row) {
     std::map<std::string, int> cardOfFile;
     for (int card = kFaceDownCard; card <= kHighestCard; ++card) {
         if (const PathId picture = cardPicture(card, set); picture != PathId::Blank) {
@@ -121,6 +121,7 @@ std::vector<int> TableJourney::shownCards(CardSet set) {
     }
     std::vector<int> cards;
     for (const engine::Sprite* sprite : visibleNodes<engine::Sprite>()) {
+        if (row && sprite->getParent() != row) continue;
         const auto card = cardOfFile.find(sprite->getFileName());
         if (card != cardOfFile.end()) cards.push_back(card->second);
     }

@@ -60,7 +60,8 @@ public:
 
     static PathId cardPicture(int card, CardSet set);
     // The cards on show in that set, face-down ones as -1, in the order of drawing.
-    static std::vector<int> shownCards(CardSet set);
+    // With a row, only those that lie in it.
+    static std::vector<int> shownCards(CardSet set, const engine::Node* row = nullptr);
     // Taps large cards near their left edge, which a row leaves uncovered.
     void tapCards(const std::vector<int>& cards);
 

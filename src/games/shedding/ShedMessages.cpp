@@ -28,12 +28,6 @@ bool hasRealCards(const Play& play) {
     return std::ranges::all_of(play.combo.cards, isInDeck);
 }
 
-template <class Value>
-std::optional<Value> ifWhole(const DantaInChim& body, Value value, bool isInRange = true) {
-    if (body.ranShort() || !isInRange) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 std::optional<int> readTurn(DantaInChim& body) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/DantaInChim.h"
@@ -37,6 +38,13 @@ inline DataOutChim countedCards(const CardBytes& cards) {
     DataOutChim payload = DataOutChim::of(Byte{cards.size()});
     for (const CardByte card : cards) payload.writeByte(card);
     return payload;
+}
+
+// The end of a reader: what it read, unless the message was cut short or a field is out of range.
+template <class Value>
+std::optional<Value> ifWhole(const DantaInChim& body, Value value, bool isInRange = true) {
+    if (body.ranShort() || !isInRange) return std::nullopt;
+    return value;
 }
 
 }  // namespace kovrane

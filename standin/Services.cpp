@@ -4,7 +4,9 @@
 #include "standin/dealers/TlmnDealer.h"
 #include "standin/services/Accounts.h"
 #include "standin/services/Greeter.h"
+#include "standin/services/Invitations.h"
 #include "standin/services/Lobby.h"
+#include "standin/services/QuickChat.h"
 
 namespace standin {
 
@@ -12,6 +14,8 @@ void addServices(Server& server) {
     server.add<Greeter>();
     server.add<Accounts>();
     server.add<Lobby>();
+    server.add<QuickChat>();
+    server.add<Invitations>();
 
     Lobby& lobby = server.get<Lobby>();
     lobby.setDealer<TlmnDealer>(TlmnDealer::kForPlaces);

@@ -5,11 +5,13 @@
 #include <span>
 
 #include "standin/Server.h"
+#include "standin/services/Invitations.h"
 
 namespace {
 
 constexpr int kDefaultPort = 10600;
 constexpr double kStepSeconds = 0.02;
+constexpr double kSecondsBetweenInvitations = 75;
 
 struct Arguments {
     std::uint16_t port = kDefaultPort;
@@ -36,6 +38,7 @@ std::optional<Arguments> parse(std::span<char*> words) {
     standin::Server server({.port = arguments.port, .seed = std::random_device()()});
     server.config().miniGames = arguments.miniGames;
     server.stopRecording();
+    server.get<standin::Invitations>().inviteEvery(kSecondsBetweenInvitations);
     // Whoever started the program waits for this line.
     std::cout << server.address() << std::endl;
 

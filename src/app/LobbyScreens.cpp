@@ -5,6 +5,7 @@
 #include "model/LobbyView.h"
 #include "model/OBoard.h"
 #include "model/OGame.h"
+#include "model/ORoom.h"
 #include "scenes/HallScreen.h"
 #include "scenes/LocinScrin.h"
 #include "scenes/RoomScreen.h"
@@ -67,6 +68,11 @@ public:
 
     void refreshBoardItem(std::int32_t boardId) override {
         if (RoomScreen* room = RoomScreen::existingInstance()) room->getBoardList().refreshBoardItem(boardId);
+    }
+
+    void refreshPlayersInRoom() override {
+        if (RoomScreen* room = RoomScreen::existingInstance())
+            room->getPlayerList().setData(0, ORoom::getInstance()->players);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "core/Hooks.h"
 #include "model/OChat.h"
 #include "model/Shell.h"
+#include "popups/table/AutoAction.h"
 #include "protocol/Ongvit.h"
 #include "scenes/BoardScreen.h"
 #include "scenes/ButtonFunctions.h"
@@ -39,7 +40,10 @@ public:
         if (screen == Screen::Board) chat->clearChannels5To6();
     }
 
-    void addPersistentNodes(engine::Node& scene) override { scene.addChild(ButtonFunctions::getInstance()); }
+    void addPersistentNodes(engine::Node& scene) override {
+        AutoAction::getInstance()->start(scene);
+        scene.addChild(ButtonFunctions::getInstance());
+    }
     bool closeCurrentPopup() override { return Ongvit::getInstance()->closeCurrentPopup(); }
 
     void setAutoLoginPending() override { LocinScrin::getInstance()->setAutoLoginPending(); }

@@ -6,8 +6,10 @@
 #include "core/OState.h"
 #include "games/baanimalcay/ThreeCardGames.h"
 #include "games/tlmn/Tlmn.h"
+#include "games/xocdinosaurdia/XocDinosaurdia.h"
 #include "model/TableHandlers.h"
 #include "model/UserHandlers.h"
+#include "popups/table/TablePopups.h"
 #include "protocol/LobbyHandlers.h"
 
 namespace kovrane {
@@ -20,6 +22,8 @@ void wireApplication() {
     registerUserHandlers();
     registerLobbyHandlers();
     registerTableHandlers();
+    installTablePopups();
+    registerDiceGames();
     registerTlmnGames();
     registerThreeCardGames();
 }

@@ -4,6 +4,7 @@
 
 #include "core/Singleton.h"
 #include "popups/lobby/PasswordBox.h"
+#include "popups/table/PlayerList.h"
 #include "scenes/BoardList.h"
 #include "scenes/LobbyScreen.h"
 #include "scenes/RoomList.h"
@@ -26,6 +27,7 @@ public:
 
     RoomList& getRoomList() const { return *roomList_; }
     BoardList& getBoardList() const { return *boardList_; }
+    PlayerInRoomList& getPlayerList() const { return *playerList_; }
 
 private:
     void buildBottomBar();
@@ -38,6 +40,8 @@ private:
     RefPtr<ButtonBase> dropDown_;
     RefPtr<RoomList> roomList_;
     std::array<RefPtr<engine::Node>, 3> roomKindButtons_;
+    // Kept up to date, but not on show.
+    RefPtr<PlayerInRoomList> playerList_ = make<PlayerInRoomList>();
     // Made when it is first needed.
     RefPtr<PasswordBox> passwordBox_;
 };

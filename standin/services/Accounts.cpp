@@ -8,6 +8,7 @@ namespace {
 
 constexpr CommandId kRegister = 16;
 constexpr CommandId kLogin = 17;
+constexpr CommandId kSaveSettings = 292;
 constexpr CommandId kRegisterResult = 4112;
 constexpr CommandId kLoginSuccess = 4114;
 
@@ -34,6 +35,7 @@ Accounts::Accounts(Server& server) : server_(server), user_(std::make_shared<Pla
     user_->id = kFirstUserId;
     server.on(kLogin, [this](Reader& payload) { onLogin(payload); });
     server.on(kRegister, [this](Reader& payload) { onRegister(payload); });
+    server.on(kSaveSettings, [this](Reader& payload) { user_->settings = payload.int32(); });
 }
 
 void Accounts::logIn(const std::string& userName) {

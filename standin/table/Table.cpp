@@ -54,6 +54,11 @@ Seat& Table::seatRegular(int number) {
     return seat(number, opponent);
 }
 
+void Table::seatGuest(const Player& guest) {
+    seat(freeSeat(), guest);
+    gatherOpponents();
+}
+
 Seat& Table::place(int number, std::shared_ptr<Player> player, CommandId announcement) {
     if (seats_.empty()) ownerId = player->id;
     Seat& taken = seats_[number] = {.number = number, .player = std::move(player)};

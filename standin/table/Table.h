@@ -74,6 +74,8 @@ public:
     Seat& seatUser(int number, std::shared_ptr<Player> user);
     // Seats a regular who can afford the table and is not at it yet.
     Seat& seatRegular(int number);
+    // Seats an invited player on the lowest free seat, who gets ready like the others.
+    void seatGuest(const Player& guest);
     void unseat(int number);
     void setReady(int number);
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kovrane {
+
+// Installs the TablePopupHost and routes the automatic invitations.
+void installTablePopups();
+
+}  // namespace kovrane

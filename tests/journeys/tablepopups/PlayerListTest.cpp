@@ -1,4 +1,5 @@
 #include "scenes/RoomScreen.h"
+#include "standin/Player.h"
 #include "tests/journeys/support/Journey.h"
 #include "ui/Placement.h"
 #include "utils/Format.h"

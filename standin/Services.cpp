@@ -3,10 +3,12 @@
 #include "standin/dealers/LiengDealer.h"
 #include "standin/dealers/TlmnDealer.h"
 #include "standin/services/Accounts.h"
+#include "standin/services/Friends.h"
 #include "standin/services/Greeter.h"
 #include "standin/services/Invitations.h"
 #include "standin/services/Lobby.h"
 #include "standin/services/QuickChat.h"
+#include "standin/services/News.h"
 
 namespace standin {
 
@@ -16,6 +18,8 @@ void addServices(Server& server) {
     server.add<Lobby>();
     server.add<QuickChat>();
     server.add<Invitations>();
+    server.add<Friends>();
+    server.add<News>();
 
     Lobby& lobby = server.get<Lobby>();
     lobby.setDealer<TlmnDealer>(TlmnDealer::kForPlaces);

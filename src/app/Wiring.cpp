@@ -2,6 +2,7 @@
 
 #include "app/LobbyScreens.h"
 #include "app/Screens.h"
+#include "app/SocialPopups.h"
 #include "core/OSocket.h"
 #include "core/OState.h"
 #include "games/baanimalcay/ThreeCardGames.h"
@@ -19,6 +20,7 @@ void wireApplication() {
     registerConfigurationHandlers();
     installScreens();
     installLobbyView();
+    installSocialPopups();
     registerUserHandlers();
     registerLobbyHandlers();
     registerTableHandlers();

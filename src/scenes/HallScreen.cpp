@@ -5,6 +5,7 @@
 #include "model/OChat.h"
 #include "model/OPlayerInfo.h"
 #include "model/hosts/SocialHost.h"
+#include "popups/notifications/NoticeRun.h"
 #include "protocol/Ongvit.h"
 #include "ui/Builders.h"
 #include "ui/OPopup.h"
@@ -39,6 +40,7 @@ constexpr float kShopBlinkSeconds = 0.5f;
 
 constexpr PathId kNoticeStrip{32};
 constexpr Vec2 kNoticeStripPosition{78, 369};
+constexpr Vec2 kNoticePosition{110, 369};
 
 }  // namespace
 
@@ -69,6 +71,7 @@ void HallScreen::buildShortcuts() {
 
 void HallScreen::buildNotice() {
     Utils::createSprite(this, kNoticeStrip, kNoticeStripPosition, anchor::kBottomLeft);
+    add<NoticeRun>()->setPosition(kNoticePosition);
 }
 
 void HallScreen::onEnter() {

@@ -7,8 +7,8 @@
 #include "standin/services/Greeter.h"
 #include "standin/services/Invitations.h"
 #include "standin/services/Lobby.h"
-#include "standin/services/QuickChat.h"
 #include "standin/services/News.h"
+#include "standin/services/QuickChat.h"
 
 namespace standin {
 

@@ -12,7 +12,8 @@ namespace {
 
 constexpr Size kViewSize{306, 240};
 
-constexpr Size kRowSize{kViewSize.width, 40};
+// The view ends in the middle of a row, which shows that it scrolls.
+constexpr Size kRowSize{kViewSize.width, 44};
 constexpr Rect kPlateInsets{20, 15, 680, 24};
 constexpr int kFontSize = 20;
 

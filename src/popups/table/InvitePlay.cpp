@@ -6,10 +6,12 @@
 #include "model/MessageBox.h"
 #include "model/OBoard.h"
 #include "model/OGame.h"
+#include "popups/common/TypedAmount.h"
 #include "popups/table/InvitationRequests.h"
 #include "protocol/LobbyLookups.h"
 #include "protocol/Ongvit.h"
 #include "ui/Builders.h"
+#include "utils/Format.h"
 #include "utils/GameTables.h"
 #include "utils/Strings.h"
 
@@ -32,7 +34,7 @@ constexpr TextId kStake{113};
 constexpr TextId kCouldNotInvite{203};
 
 constexpr int kBetField = 1;
-constexpr int kMaxBetDigits = 9;
+constexpr int kMaxBetLength = 11;
 constexpr int kSuggestedBet = 1000;
 constexpr int kTurnSeconds = 20;
 
@@ -69,8 +71,8 @@ void InvitePlay::buildChoices(GameType game) {
     Utils::createLabel(this, getText(kStake), RFonts::kRegular, color::kWhite, kFontSize,
                        {kBetCaptionX, kBetY}, anchor::kLeft);
     betField_ = addField({.background = PathId::BoxField,
-                          .text = std::to_string(roundBet(kSuggestedBet)),
-                          .maxLength = kMaxBetDigits,
+                          .text = Utils::formatNumber(roundBet(kSuggestedBet)),
+                          .maxLength = kMaxBetLength,
                           .color = kMoneyColor,
                           .size = kBetBox.size,
                           .position = kBetBox.origin,
@@ -84,12 +86,12 @@ void InvitePlay::stepGame(int step) {
 }
 
 int InvitePlay::getBet() const {
-    return roundBet(Utils::stringToInt(betField_->getText()));
+    return roundBet(parseAmount(betField_->getText()).value_or(0));
 }
 
 // The box shows the bet that will be sent.
 void InvitePlay::onText(int field, const std::string&) {
-    if (field == kBetField && betField_) betField_->setText(std::to_string(getBet()));
+    if (field == kBetField && betField_) betField_->setText(Utils::formatNumber(getBet()));
 }
 
 void InvitePlay::onInvite() {

@@ -122,7 +122,7 @@ TEST_F(InvitationJourney, AwayFromATableTheUserChoosesGameAndBet) {
     EXPECT_TRUE(shows("Ta La"));
     // Past the closed dice game, and round to the first.
     for (int step = 0; step < 3; ++step) tap(kNextButton);
-    for (const auto& [typed, bet] : {std::pair{"-7", "50"}, {"none", "50"}, {"1299", "1250"}}) {
+    for (const auto& [typed, bet] : {std::pair{"-7", "50"}, {"none", "50"}, {"1.299", "1.250"}}) {
         fillIn(kBetField, typed);
         EXPECT_EQ(count(typed), 0u);
         EXPECT_TRUE(shows(bet)) << typed;

@@ -16,7 +16,7 @@ constexpr std::uint32_t kSilence = UserHooks::kEffectsOff | UserHooks::kMusicOff
 class SettingsJourney : public TableJourney {
 protected:
     void openInHall() {
-        logIn();
+        if (screen() != Screen::Hall) logIn();
         wait(1);
         tap(PathId::SettingsButton);
     }
@@ -70,7 +70,8 @@ TEST_F(SettingsJourney, TheAllGamesBoxFollowsTheGamesAndLeadsThem) {
 
     toggle("All games");
     EXPECT_FALSE(shows(PathId::CheckOn));
-    EXPECT_EQ(closeAndSave(), 0b0010'0000'1000'1111u);
+    // The bits of the games that are not listed stay.
+    EXPECT_EQ(closeAndSave(), 0b0010'1000'1000'1111u);
 }
 
 TEST_F(SettingsJourney, GamesWithoutABitOfTheirOwnLeaveTheSoundAlone) {
@@ -98,7 +99,7 @@ TEST_F(SettingsJourney, OffersTheShortcutsThatAreSwitchedOnButNotAtATable) {
     EXPECT_TRUE(server.received(Command::SaveSettings));
     EXPECT_FALSE(shows("Sound effects"));
 
-    enterTable(arrangeTable(GameType::Tlmn, 1, {2}));
+    enterTable(arrangeTable(GameType::Tlmn2, 1, {2}));
     tap(PathId::SettingsButton);
     tap(kMenuSettingsButton);
     snapshot("settings-at-table");

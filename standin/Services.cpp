@@ -1,6 +1,7 @@
 #include "standin/Server.h"
 #include "standin/dealers/BaAnimalcayDealer.h"
 #include "standin/dealers/LiengDealer.h"
+#include "standin/dealers/SamDealer.h"
 #include "standin/dealers/TlmnDealer.h"
 #include "standin/services/Accounts.h"
 #include "standin/services/Friends.h"
@@ -24,6 +25,7 @@ void addServices(Server& server) {
     Lobby& lobby = server.get<Lobby>();
     lobby.setDealer<TlmnDealer>(TlmnDealer::kForPlaces);
     lobby.setDealer<TlmnDealer>(TlmnDealer::kForCards);
+    lobby.setDealer<SamDealer>(SamDealer::kGameType);
     lobby.setDealer<BaAnimalcayDealer>(BaAnimalcayDealer::kGameType);
     lobby.setDealer<LiengDealer>(LiengDealer::kGameType);
 }

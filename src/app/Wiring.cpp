@@ -6,6 +6,7 @@
 #include "core/OSocket.h"
 #include "core/OState.h"
 #include "games/baanimalcay/ThreeCardGames.h"
+#include "games/sam/Sam.h"
 #include "games/tlmn/Tlmn.h"
 #include "games/xocdinosaurdia/XocDinosaurdia.h"
 #include "model/TableHandlers.h"
@@ -27,6 +28,7 @@ void wireApplication() {
     installTablePopups();
     registerDiceGames();
     registerTlmnGames();
+    registerSamGame();
     registerThreeCardGames();
 }
 

@@ -28,19 +28,24 @@ constexpr int kCountSize = 18;
 OwnShedCard::OwnShedCard(OBoard& board, const ShedVariant& variant)
     : board_(&board),
       keepsHeldCard_(variant.keepsHeldCard),
+      locksAfterGame_(variant.locksHandAfterGame),
       hand_(add<DraggableHand>(kOwnRow.size, variant.cardSpacing, variant.handTouches)) {
     setPosition(kOwnRow.origin);
     hand_->onCardMoved = {this, [this] { setCards(sortedDescending(hand_->getCards())); }};
 }
 
+bool OwnShedCard::takesTouches() const {
+    return board_->getOwnPlayer() && (board_->isPlaying() || !locksAfterGame_);
+}
+
 void OwnShedCard::setCards(const CardBytes& descending) {
-    hand_->setTouchable(board_->getOwnPlayer() != nullptr);
+    hand_->setTouchable(takesTouches());
     if (keepsHeldCard_) return hand_->layOutKeepingHeld(descending);
     hand_->layOut(descending);
 }
 
 void OwnShedCard::addCard(CardByte card) {
-    hand_->setTouchable(board_->getOwnPlayer() != nullptr);
+    hand_->setTouchable(takesTouches());
     hand_->appendCard(card);
 }
 

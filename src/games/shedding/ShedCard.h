@@ -34,8 +34,11 @@ public:
     Vec2 getPlayStartPosition(int remaining) const override;
 
 private:
+    bool takesTouches() const;
+
     RefPtr<OBoard> board_;
     bool keepsHeldCard_;
+    bool locksAfterGame_;
     RefPtr<DraggableHand> hand_;
 };
 

@@ -4,11 +4,6 @@
 #include "games/shedding/ShedBoard.h"
 
 namespace kovrane {
-namespace {
-
-constexpr Vec2 kPassOffset{-128, 0};
-
-}  // namespace
 
 ShedControl::ShedControl(ShedBoard& board) : ReadyBar(board) {
     const Vec2 play = board.variant().playButton;

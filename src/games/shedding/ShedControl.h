@@ -19,6 +19,9 @@ public:
     void offerCut();
 
 protected:
+    // From the play button.
+    static constexpr Vec2 kPassOffset{-128, 0};
+
     // Null unless a game is running and the user sits.
     ShedPlayer* activePlayer() const;
 

@@ -29,19 +29,27 @@ void ShedRank::show(int place) {
 void ShedResult::showOutcome(const OPlayer& player) {
     hide();
     setVisible(true);
-    if (player.moneyChange != 0) setAmount(player.moneyChange);
+    prepareAmount(player.moneyChange);
 
     const bool isPlayedOut = player.board().endKind == kPlayedOut;
     const std::optional<PathId> title = titles_.of(player.resultPlace);
-    const Vec2 foot{panelBox().center().x, panelBox().getMinY()};
     if (player.resultPlace == 1) {
-        setTitleImage(isPlayedOut ? *title : PathId::InstantWinResult, foot + Vec2{0, kWinnerTitleY});
+        setTitleImage(isPlayedOut ? *title : PathId::InstantWinResult, titleCenter(Outcome::Win));
         showWinnerBanner();
         playEffect(Outcome::Win);
     } else if (isPlayedOut && title) {
-        setTitleImage(*title, foot + Vec2{0, kLoserTitleY});
+        setTitleImage(*title, titleCenter(Outcome::Loss));
         playEffect(Outcome::Loss);
     }
+}
+
+void ShedResult::prepareAmount(int change) {
+    if (change != 0) setAmount(change);
+}
+
+Vec2 ShedResult::titleCenter(Outcome outcome) const {
+    return {panelBox().center().x,
+            panelBox().getMinY() + (outcome == Outcome::Win ? kWinnerTitleY : kLoserTitleY)};
 }
 
 }  // namespace kovrane

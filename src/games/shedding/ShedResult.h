@@ -26,6 +26,9 @@ public:
     void showOutcome(const OPlayer& player);
 
 private:
+    virtual void prepareAmount(int change);
+    virtual Vec2 titleCenter(Outcome outcome) const;
+
     PlaceImages titles_;
 };
 

@@ -20,7 +20,7 @@ ShedScene::ShedScene(ShedBoard& board)
 
 void ShedScene::addSeatMarks() {
     addOwnerMark();
-    addResults<ShedResult>(resultTitles_);
+    addSeatResults();
     rankBadges_ = addPerSeat<ShedRank>();
     addSeatButtons();
 }

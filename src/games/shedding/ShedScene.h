@@ -34,6 +34,7 @@ protected:
     void clearGameView() override;
 
 private:
+    virtual void addSeatResults() { addResults<ShedResult>(resultTitles_); }
     void onPlayedCardArrived(CardDeal* flight, CardByte card, Vec2 offset, int playNumber);
 
     PlaceImages resultTitles_;

@@ -40,13 +40,15 @@ struct ShedVariant {
     TableLayout table;
     ShedWire wire;
     ShedRules rules;
-    PlaceImages resultTitles;
+    PlaceImages resultTitles = kWinAndLosePlaces;
 
     // The user's hand.
     float cardSpacing = 48;
     engine::Layer::Touches handTouches = engine::Layer::Touches::Swallow;
     // Whether a card that the user holds stays held and raised when the hand is laid out anew.
     bool keepsHeldCard = false;
+    // Whether the cards that are left at the end of a game can no longer be picked up.
+    bool locksHandAfterGame = false;
 
     // The pass button keeps its distance to the left of it.
     Vec2 playButton{692, 120};

@@ -1,95 +1,17 @@
 #pragma once
 
-#include "model/OBoard.h"
-#include "tests/journeys/support/TableJourney.h"
+#include "tests/journeys/support/ShedJourney.h"
 
 namespace kovrane {
 
-// Runs at a table of each of the two games. The user sits on seat 1.
-class TlmnJourney : public TableJourney, public testing::WithParamInterface<GameType> {
+// Runs at a table of each of the two games.
+class TlmnJourney : public ShedJourney, public testing::WithParamInterface<GameType> {
 protected:
     enum SubCommand { kTurn = 1, kPlay, kCut, kPass, kTableCleared };
-    enum Type { kSingle = 1, kPair, kFourOfAKind = 6, kFourPairRun };
-    static constexpr int kMe = 1;
 
-    struct Ending {
-        int nextSeat = 0;
-        bool clearsTable = false;
-        int place = 0;
-        std::vector<int> putOutSeats;
-    };
+    TlmnJourney() : ShedJourney({.game = GetParam(), .playCommand = kPlay}) {}
 
     static bool isTlmn() { return GetParam() == GameType::Tlmn; }
-
-    static Bytes counted(const Bytes& cards) {
-        return Writer().byte(static_cast<int>(cards.size())).raw(cards);
-    }
-    static Bytes seatBytes(const Bytes& cards, int place = 0) {
-        return Writer().byte(place).raw(counted(cards));
-    }
-
-    // The others hold as many cards as the user.
-    void giveHands(const Bytes& own) {
-        for (auto& [number, taken] : table().seats()) {
-            taken.data = seatBytes(number == kMe ? own : Bytes(own.size(), kHidden));
-        }
-    }
-
-    // A game of three that has been dealt.
-    void startWith(const Bytes& own, int firstSeat = kMe) {
-        enterTable(arrangeTable(GetParam(), kMe, {2, 3}));
-        giveHands(own);
-        table().start(idAt(firstSeat));
-        waitForDeal(3 * static_cast<int>(own.size()));
-    }
-
-    Bytes fromTypeOn(int type, const Bytes& cards, const Ending& ending) const {
-        Writer out;
-        out.byte(type).raw(counted(cards)).byte(ending.place);
-        if (isTlmn()) {
-            out.byte(static_cast<int>(ending.putOutSeats.size()));
-            for (const int number : ending.putOutSeats) out.int32(idAt(number));
-        }
-        return out.byte(ending.clearsTable).int32(ending.nextSeat ? idAt(ending.nextSeat) : -1);
-    }
-
-    Bytes playBody(int number, int type, const Bytes& cards, const Ending& ending) const {
-        return Writer().int32(idAt(number)).raw(fromTypeOn(type, cards, ending));
-    }
-
-    // Reports the play and lets its cards land.
-    void plays(int number, int type, const Bytes& cards, const Ending& ending) {
-        act(number, kPlay, playBody(number, type, cards, ending));
-        wait(0.4f);
-    }
-
-    // The seats in the order of their places. Everybody pays the winner the same.
-    void finishWith(const std::vector<int>& ranking, int endKind = 1) {
-        int place = 0;
-        for (const int number : ranking) {
-            seat(number).result = ++place;
-            table().credit(seat(ranking.front()), -table().credit(seat(number), -kLoss));
-        }
-        table().finish(endKind, Writer().number(0).int32(0));
-    }
-    static constexpr int kLoss = 1500;
-
-    static std::vector<int> ownCards() { return shownCards(CardSet::Large); }
-    // The faces in the middle and beside the other seats.
-    static std::vector<int> openCards() {
-        std::vector<int> cards = shownCards(CardSet::Small);
-        std::erase(cards, kFaceDownCard);
-        return cards;
-    }
-
-    enum class Buttons { None, Lead, PlayAndPass, Mixed };
-    static Buttons buttons() {
-        const bool lead = shows(PathId::LeadButton);
-        const bool play = shows(PathId::PlayButton);
-        if (play != shows(PathId::PassButton) || (lead && play)) return Buttons::Mixed;
-        return lead ? Buttons::Lead : play ? Buttons::PlayAndPass : Buttons::None;
-    }
-
     static void picture(const std::string& name) { snapshot((isTlmn() ? "tlmn_" : "tlmn2_") + name); }
 };
 

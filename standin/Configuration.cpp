@@ -80,7 +80,8 @@ Configuration Configuration::standard(const std::string& webRoot) {
                          .texts = withGapsFilled(textTable(), kLeastTexts),
                          .resourceBaseUrl = webRoot,
                          .photoUrlPart1 = photos,
-                         .photoUrlPart2 = photos};
+                         .photoUrlPart2 = photos,
+                         .betaUrl = webRoot + "announcement.png"};
     config.texts[kPhotoPrefixText] = photos;
     return config;
 }

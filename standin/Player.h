@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 #include "standin/Wire.h"
@@ -38,7 +40,14 @@ struct Player {
 
     int& balance(MoneyKind kind) { return kind == MoneyKind::First ? money : secondMoney; }
     int balance(MoneyKind kind) const { return kind == MoneyKind::First ? money : secondMoney; }
+    // Both balances, in the order in which every message carries them.
+    Bytes balances() const { return Writer().int32(secondMoney).int32(money); }
 };
+
+// Adds to a balance, which stops at the most that a message can carry.
+inline void credit(int& balance, std::int64_t amount) {
+    balance = static_cast<int>(std::min<std::int64_t>(balance + amount, std::numeric_limits<int>::max()));
+}
 
 // The made-up players who fill tables and lists. Any index from 0 gives one; they repeat after kRegulars.
 constexpr int kRegulars = 24;

@@ -10,6 +10,9 @@
 #include "standin/services/Lobby.h"
 #include "standin/services/News.h"
 #include "standin/services/QuickChat.h"
+#include "standin/services/Payments.h"
+#include "standin/services/Rewards.h"
+#include "standin/services/Shop.h"
 
 namespace standin {
 
@@ -21,6 +24,9 @@ void addServices(Server& server) {
     server.add<Invitations>();
     server.add<Friends>();
     server.add<News>();
+    server.add<Payments>();
+    server.add<Shop>();
+    server.add<Rewards>();
 
     Lobby& lobby = server.get<Lobby>();
     lobby.setDealer<TlmnDealer>(TlmnDealer::kForPlaces);

@@ -49,6 +49,11 @@ void WebServer::serve(const std::string& name, std::string content) {
     contents_[name] = std::move(content);
 }
 
+void WebServer::servePhoto(int photoId, const std::string& file) {
+    const std::scoped_lock lock(mutex_);
+    photoFiles_["photos/" + std::to_string(photoId) + ".png"] = file;
+}
+
 void WebServer::fail(const std::string& name, int times) {
     const std::scoped_lock lock(mutex_);
     failures_[name] = times;
@@ -69,7 +74,9 @@ std::optional<std::string> WebServer::answer(const std::string& name) {
     if (const auto found = contents_.find(name); found != contents_.end()) return found->second;
     if (name.starts_with('/') || name.find("..") != std::string::npos) return std::nullopt;
 
-    const std::filesystem::path file = directory_ / (name.starts_with("photos/") ? "photo.png" : name);
+    std::filesystem::path file = directory_ / (name.starts_with("photos/") ? "photo.png" : name);
+    if (const auto found = photoFiles_.find(name); found != photoFiles_.end())
+        file = directory_ / found->second;
     if (!std::filesystem::is_regular_file(file)) return std::nullopt;
     std::ostringstream content;
     content << std::ifstream(file, std::ios::binary).rdbuf();

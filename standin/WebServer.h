@@ -28,6 +28,8 @@ public:
 
     // Answers this name with the content, whatever the directory holds.
     void serve(const std::string& name, std::string content);
+    // Answers the photo with this id with another file of the directory.
+    void servePhoto(int photoId, const std::string& file);
     // Answers the next requests for this name with 404.
     void fail(const std::string& name, int times);
     // The names asked for so far, in order.
@@ -40,6 +42,7 @@ private:
     std::string url_;
     mutable std::mutex mutex_;
     std::map<std::string, std::string> contents_;
+    std::map<std::string, std::string> photoFiles_;
     std::map<std::string, int> failures_;
     std::vector<std::string> requests_;
     std::unique_ptr<httplib::Server> http_;

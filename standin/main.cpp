@@ -6,6 +6,7 @@
 
 #include "standin/Server.h"
 #include "standin/services/Invitations.h"
+#include "standin/services/Rewards.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ std::optional<Arguments> parse(std::span<char*> words) {
 [[noreturn]] void serve(const Arguments& arguments) {
     standin::Server server({.port = arguments.port, .seed = std::random_device()()});
     server.config().miniGames = arguments.miniGames;
+    // What greets a player after the login. Tests switch these on when they want them.
+    server.config().betaNoticeEnabled = true;
+    server.get<standin::Rewards>().offersBonusAtLogin = true;
     server.stopRecording();
     server.get<standin::Invitations>().inviteEvery(kSecondsBetweenInvitations);
     // Whoever started the program waits for this line.

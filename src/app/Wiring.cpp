@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/CommercePopups.h"
 #include "app/LobbyScreens.h"
 #include "app/Screens.h"
 #include "app/SocialPopups.h"
@@ -22,6 +23,7 @@ void wireApplication() {
     installScreens();
     installLobbyView();
     installSocialPopups();
+    installCommercePopups();
     registerUserHandlers();
     registerLobbyHandlers();
     registerTableHandlers();

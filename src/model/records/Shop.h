@@ -27,6 +27,10 @@ struct OShopItem {
 
 // A tab of the shop.
 struct OShopType {
+    // These two types show a form; every other shows a grid of articles.
+    static constexpr int kCashOut = 4;
+    static constexpr int kOrders = 5;
+
     int typeId = 0;
     std::string name;
     // Nothing until the articles of this type have arrived.

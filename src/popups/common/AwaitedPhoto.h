@@ -13,6 +13,9 @@ class AwaitedPhoto : public engine::Node {
 public:
     using Handler = Callback<engine::Sprite*>;
 
+    // The id in a record that has no picture.
+    static constexpr double kNone = -1;
+
     AwaitedPhoto(double photoId, Handler onArrival) : photoId_(photoId), onArrival_(std::move(onArrival)) {}
 
     void onEnter() override;

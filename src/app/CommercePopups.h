@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kovrane {
+
+// Lets buttons and the server's replies open the payment, shop, bonus, gift code and announcement popups.
+void installCommercePopups();
+
+}  // namespace kovrane

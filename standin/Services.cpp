@@ -9,8 +9,8 @@
 #include "standin/services/Invitations.h"
 #include "standin/services/Lobby.h"
 #include "standin/services/News.h"
-#include "standin/services/QuickChat.h"
 #include "standin/services/Payments.h"
+#include "standin/services/QuickChat.h"
 #include "standin/services/Rewards.h"
 #include "standin/services/Shop.h"
 

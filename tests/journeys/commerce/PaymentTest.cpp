@@ -18,7 +18,6 @@ protected:
     void openPayment() { openFromHall(PathId::PaymentButton); }
 
     void fillInCard(const std::string& amount) {
-        tap(kCardTab);
         fillIn(kSerial, "SN-1");
         fillIn(kCode, " 4242 ");
         tap(PathId::ChooseButton);
@@ -85,6 +84,7 @@ TEST_F(PaymentJourney, SendsTheConfirmedCardAlsoWhenNewOptionsArriveMeanwhile) {
 TEST_F(PaymentJourney, KeepsACardThatCannotBeSent) {
     server.config().rowTextList = "10000,15000";
     openPayment();
+    tap(kCardTab);
     fillInCard("15000");
     EXPECT_TRUE(shows("15.000"));
     tap(PathId::SubmitButton);

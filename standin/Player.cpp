@@ -5,8 +5,6 @@ namespace standin {
 namespace {
 
 constexpr int kFirstRegularId = 101;
-constexpr int kOwnNetwork = 1;
-constexpr int kNoGuild = 1;
 
 // Men and women take turns.
 constexpr std::array<std::string_view, kRegulars> kNames{
@@ -29,10 +27,15 @@ Player regular(int index) {
             .experience = 150 + n * 5 % kRegulars * 610};
 }
 
+std::optional<Player> findRegular(int userId) {
+    if (userId < kFirstRegularId || userId >= kFirstRegularId + kRegulars) return std::nullopt;
+    return regular(userId - kFirstRegularId);
+}
+
 Bytes loginRecord(const Player& player) {
     Writer out;
     out.int32(player.isOnline)
-        .byte(kOwnNetwork)
+        .byte(Player::kOwnNetwork)
         .string("")
         .int32(player.id)
         .byte(0)
@@ -41,7 +44,7 @@ Bytes loginRecord(const Player& player) {
     out.string(player.userName).string(player.surname).string(player.givenName).string(player.fullName);
     out.number(player.avatarId).int32(0).byte(player.gender).string(player.birthDate).byte(0).byte(0);
     out.string("").string(player.phone).string("").string("");
-    out.int32(kNoGuild).string("").byte(0).int32(0).string("");
+    out.int32(Player::kNoGuild).string("").byte(0).int32(0).string("");
     out.int32(player.money).int32(player.secondMoney).int32(player.paymentScore);
     out.byte(player.chatBlock).int32(player.settings).int32(player.experience);
     for (const auto& counters : player.gameStats) {
@@ -52,7 +55,7 @@ Bytes loginRecord(const Player& player) {
 
 Bytes listRecord(const Player& player, MoneyKind kind) {
     Writer out;
-    out.int32(player.isOnline).int32(player.id).byte(0).int32(kNoGuild).string("").byte(0);
+    out.int32(player.isOnline).int32(player.id).byte(0).int32(Player::kNoGuild).string("").byte(0);
     out.string(player.fullName).number(player.avatarId).int32(0).int32(player.balance(kind));
     return out.int32(0).int32(0).int32(0);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "standin/Wire.h"
@@ -14,6 +15,8 @@ enum class MoneyKind { First = 0, Second = 1 };
 // An account: the user's, or that of one of the made-up players.
 struct Player {
     static constexpr int kGameTypes = 17;
+    static constexpr int kOwnNetwork = 1;
+    static constexpr int kNoGuild = 1;
     static constexpr int kEveryInvitation = 0xFFFF;
 
     int id = 0;
@@ -52,6 +55,7 @@ inline void credit(int& balance, std::int64_t amount) {
 // The made-up players who fill tables and lists. Any index from 0 gives one; they repeat after kRegulars.
 constexpr int kRegulars = 24;
 Player regular(int index);
+std::optional<Player> findRegular(int userId);
 
 // The payload of a successful login.
 Bytes loginRecord(const Player& player);

@@ -10,6 +10,8 @@
 #include "standin/services/Lobby.h"
 #include "standin/services/News.h"
 #include "standin/services/Payments.h"
+#include "standin/services/Chats.h"
+#include "standin/services/Profiles.h"
 #include "standin/services/QuickChat.h"
 #include "standin/services/Rewards.h"
 #include "standin/services/Shop.h"
@@ -20,6 +22,8 @@ void addServices(Server& server) {
     server.add<Greeter>();
     server.add<Accounts>();
     server.add<Lobby>();
+    server.add<Profiles>();
+    server.add<Chats>();
     server.add<QuickChat>();
     server.add<Invitations>();
     server.add<Friends>();

@@ -18,11 +18,11 @@ def avatar(c, w, h, symbol="", hue=0, square=0):
 
 
 @kind
-def emoji(c, w, h, symbols=""):
-    """One emoji, or a strip of several that are separated by blanks."""
+def emoji(c, w, h, symbols="", scale=0.92, drop=0):
+    """One emoji, or a strip of several that are separated by blanks, `drop` below the middle."""
     cells = symbols.split()
     for index, symbol in enumerate(cells):
-        text.emoji(c, symbol, (index + 0.5) * w / len(cells), h / 2, h * 0.92)
+        text.emoji(c, symbol, (index + 0.5) * w / len(cells), h / 2 + drop, h * scale)
 
 
 @kind

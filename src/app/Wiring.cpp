@@ -12,6 +12,8 @@
 #include "games/xocdinosaurdia/XocDinosaurdia.h"
 #include "model/TableHandlers.h"
 #include "model/UserHandlers.h"
+#include "popups/chat/ChatWindow.h"
+#include "popups/profile/ProfilePopups.h"
 #include "popups/table/TablePopups.h"
 #include "protocol/LobbyHandlers.h"
 
@@ -24,6 +26,8 @@ void wireApplication() {
     installLobbyView();
     installSocialPopups();
     installCommercePopups();
+    installProfileHost();
+    installChatView();
     registerUserHandlers();
     registerLobbyHandlers();
     registerTableHandlers();

@@ -16,6 +16,8 @@ struct ChatMode {
 
     int countUnread() const;
     void markRead() const;
+
+    bool operator==(const ChatMode&) const = default;
 };
 
 // Every chat line received since the login, and the channel or conversation that the user is looking at.

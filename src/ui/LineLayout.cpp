@@ -17,7 +17,8 @@ using Measure = std::function<float(std::string_view)>;
 // Gathers words into lines.
 class LineFiller {
 public:
-    LineFiller(float limit, const Measure& measure) : limit_(limit), measure_(measure) {}
+    LineFiller(float limit, const Measure& measure, float indent)
+        : limit_(limit), measure_(measure), width_(indent) {}
 
     void addWord(std::string_view word) {
         while (const std::size_t cut = cutLength(word)) {
@@ -35,7 +36,7 @@ public:
     }
 
     void endLine() {
-        if (!line_.empty()) lines_.push_back({line_, measure_(line_)});
+        if (!line_.empty() || width_ > 0) lines_.push_back({line_, measure_(line_)});
         line_.clear();
         width_ = 0;
     }
@@ -59,7 +60,7 @@ private:
     const Measure& measure_;
     std::vector<OLineRecord> lines_;
     std::string line_;
-    float width_ = 0;
+    float width_;
 };
 
 }  // namespace
@@ -77,10 +78,11 @@ std::string normalizeLineBreaks(std::string_view text) {
     return result;
 }
 
-std::vector<OLineRecord> breakLines(std::string_view text, float limit, const Measure& measure) {
+std::vector<OLineRecord> breakLines(std::string_view text, float limit, const Measure& measure,
+                                    float indent) {
     // Encoding comes first, so that no cut can fall inside an emoticon's code.
     const std::string marked = Utils::encodeEmoticons(normalizeLineBreaks(text));
-    LineFiller filler(limit, measure);
+    LineFiller filler(limit, measure, indent);
     for (std::size_t start = 0; start < marked.size();) {
         const std::size_t end = std::min(marked.find_first_of(" \n", start), marked.size());
         filler.addWord(std::string_view(marked).substr(start, end - start));
@@ -90,10 +92,11 @@ std::vector<OLineRecord> breakLines(std::string_view text, float limit, const Me
     return filler.finish();
 }
 
-std::vector<OLineRecord> breakLines(std::string_view text, float limit, const UIFont& font) {
-    return breakLines(text, limit, [&font](std::string_view marked) {
+std::vector<OLineRecord> breakLines(std::string_view text, float limit, const UIFont& font, float indent) {
+    const auto measure = [&font](std::string_view marked) {
         return Utils::measureTextWithEmoticons(font, marked);
-    });
+    };
+    return breakLines(text, limit, measure, indent);
 }
 
 void drawLine(engine::Node& parent, std::string_view markedText, const UIFont& font, Color3B color, Vec2 pen,

@@ -22,9 +22,10 @@ std::string normalizeLineBreaks(std::string_view text);
 
 // Breaks a text at blanks and line breaks into lines narrower than `limit`, none of them empty. A word that
 // is too long by itself is cut after the character that reaches the limit. `measure` is given marked text.
+// An `indent` is room that is taken at the start of the first line, which then exists even if it is empty.
 std::vector<OLineRecord> breakLines(std::string_view text, float limit,
-                                    const std::function<float(std::string_view)>& measure);
-std::vector<OLineRecord> breakLines(std::string_view text, float limit, const UIFont& font);
+                                    const std::function<float(std::string_view)>& measure, float indent = 0);
+std::vector<OLineRecord> breakLines(std::string_view text, float limit, const UIFont& font, float indent = 0);
 
 // Adds labels and emoticon pictures for a marked line, whose text starts with its top-left corner at `pen`.
 // The pictures' tops stand `emoticonRise` above the text's.

@@ -16,6 +16,11 @@ PopupFrame::PopupFrame(PathId background) {
     Utils::createSpriteWithZOrder(this, background, {}, anchor::kBottomLeft, kBackgroundZOrder);
 }
 
+PopupFrame::PopupFrame(PathId window, Vec2 position) {
+    addBackdrop(*this);
+    Utils::createSprite(this, window, position, anchor::kBottomLeft);
+}
+
 PopupFrame::PopupFrame(const BoxLook& look) : LayerPopup(look.size) {
     addBackdrop(*this, look.backdropOpacity);
     Utils::createSprite9(this, look.frame, look.insets, look.size, {}, anchor::kBottomLeft);

@@ -35,6 +35,8 @@ public:
 
     // A popup as large as the screen, whose picture holds its window.
     explicit PopupFrame(PathId background);
+    // The same for a picture that holds the window alone: the screen is darkened behind it.
+    PopupFrame(PathId window, Vec2 position);
     // A box, which whoever shows it centres.
     explicit PopupFrame(const BoxLook& look);
 

@@ -1,0 +1,101 @@
+#include "popups/chat/Chat.h"
+
+#include "core/RText.h"
+#include "popups/chat/ChatItem.h"
+#include "ui/Builders.h"
+#include "ui/ScrollContent.h"
+
+namespace kovrane {
+namespace {
+
+constexpr PathId kBackground{54};
+constexpr PathId kSendButton{125};
+constexpr TextId kInputPlaceholder{191};
+constexpr Color3B kInputColor{208, 133, 45};
+constexpr Size kMessageViewSize{639, 272};
+constexpr float kMessageWidth = 624;
+
+}  // namespace
+
+Chat::Chat() : PopupFrame(kBackground) {
+    createLists();
+    addCloseButton(Closing::Remove, {597, 361});
+    createContent();
+    showMessages(OChat::getInstance()->getVisibleMessages());
+}
+
+void Chat::createLists() {
+    const Callback<> onChosen{this, &Chat::showCurrent};
+    channels_ = add<ChatAreaList>(onChosen);
+    channels_->setPosition({406, 19});
+    conversations_ = add<ChatPrivateList>(onChosen);
+    conversations_->setPosition({49, 19});
+}
+
+void Chat::createContent() {
+    panel_ = add<PopupFrame>(kBackground);
+    setConversationVisible(false);
+    Utils::createButton(panel_, PathId::CloseButton, {712, 395}, {this, &Chat::onBackClicked});
+
+    messages_ = make<engine::Node>();
+    messageView_ = createScrollView(kMessageViewSize, ScrollDirection::Vertical, *messages_);
+    messageView_->setPosition({82, 105});
+    panel_->addChild(messageView_);
+
+    input_ = Utils::createPlainEditBox(panel_, {.placeholder = getText(kInputPlaceholder),
+                                                .color = kInputColor,
+                                                .placeholderColor = kInputColor,
+                                                .size = {561, 45},
+                                                .position = {82, 51}});
+    Utils::createButton(panel_, kSendButton, {672, 50}, {this, &Chat::onSendClicked});
+}
+
+void Chat::showCurrent() {
+    showMessages(OChat::getInstance()->getVisibleMessages());
+    setConversationVisible(true);
+}
+
+void Chat::showMessages(const std::vector<OPlayerChat>& lines) {
+    messages_->removeAllChildren();
+    for (const OPlayerChat& line : lines) messages_->add<ChatItem>(line, kMessageWidth);
+    stackMessages();
+}
+
+void Chat::addMessage(const OPlayerChat& line) {
+    messages_->add<ChatItem>(line, kMessageWidth);
+    stackMessages();
+}
+
+// The newest line is the lowest, and comes into view.
+void Chat::stackMessages() {
+    stackScrollContent(*messageView_, *messages_);
+    messageView_->setContentOffset({0, 0});
+}
+
+void Chat::refreshUnreadCount(const OPlayerChat& line) {
+    if (line.kind == ChatChannel::Private) return conversations_->refreshUnread();
+    if (isShown() && line.kind == OChat::getInstance()->currentChannel)
+        ChatMode{.kind = line.kind}.markRead();
+    channels_->refreshUnread();
+}
+
+void Chat::onPrivateMessage(const std::shared_ptr<OPrivateChat>& conversation, bool open) {
+    conversations_->addConversation(conversation);
+    if (!open) return;
+    conversations_->refreshRows();
+    showCurrent();
+}
+
+void Chat::onBackClicked() {
+    setConversationVisible(false);
+    if (std::exchange(openedForPrivate_, false)) close();
+}
+
+// The line appears when the server echoes it.
+void Chat::onSendClicked() {
+    const std::string text = input_->getText();
+    input_->setText("");
+    if (!text.empty()) OChat::getInstance()->sendToCurrentChannel(text);
+}
+
+}  // namespace kovrane

@@ -1,0 +1,65 @@
+#include "popups/chat/ChatAreaList.h"
+
+#include "core/OStyle.h"
+#include "popups/chat/ChatRow.h"
+#include "ui/SpriteBuilders.h"
+
+namespace kovrane {
+
+// A channel, with a lock while the user may only read it.
+class ChatAreaList::ChatAreaListItem : public ChatRow {
+public:
+    explicit ChatAreaListItem(const ChatMode& channel) : ChatRow(channel.name, {86, 37}), channel_(channel) {
+        constexpr PathId kIcon{293};
+        const engine::Sprite* icon = Utils::createSprite(this, kIcon, {36, 32}, anchor::kCenter);
+        const Vec2 lockCorner = icon->getPosition() + Vec2{-16, icon->getContentSize().height - 20};
+        lock_ = Utils::createSprite(this, PathId::Lock, lockCorner, anchor::kTopRight);
+    }
+
+    ChatChannel getKind() const { return channel_.kind; }
+    void refreshLock() { lock_->setVisible(!OChat::mayWriteIn(channel_.kind)); }
+
+private:
+    int countUnread() const override { return channel_.countUnread(); }
+    void markRead() override { channel_.markRead(); }
+    void updateLook() override { setLit(isHighlighted()); }
+
+    ChatMode channel_;
+    RefPtr<engine::Sprite> lock_;
+};
+
+ChatAreaList::ChatAreaList(Callback<> onChosen)
+    : OList(OStyle::kChatListSize), onChosen_(std::move(onChosen)) {
+    updateChannels();
+}
+
+void ChatAreaList::updateChannels() {
+    if (std::vector<ChatMode> offered = OChat::getInstance()->getChannels(); offered != channels_) {
+        channels_ = std::move(offered);
+        clearRows();
+        for (const ChatMode& channel : channels_) {
+            addRow(make<ChatAreaListItem>(channel), {this, &ChatAreaList::onRowClicked});
+        }
+        stackRows();
+        refreshSelection();
+    }
+    for (ChatAreaListItem* row : getRows<ChatAreaListItem>()) row->refreshLock();
+    refreshUnread();
+}
+
+void ChatAreaList::refreshUnread() {
+    for (ChatRow* row : getRows<ChatRow>()) row->refreshBadge();
+}
+
+void ChatAreaList::refreshSelection() {
+    const ChatChannel current = OChat::getInstance()->currentChannel;
+    for (ChatAreaListItem* row : getRows<ChatAreaListItem>()) row->setSelected(row->getKind() == current);
+}
+
+void ChatAreaList::onRowClicked(ActionTouch* touch) {
+    OChat::getInstance()->currentChannel = touch->getNode<ChatAreaListItem>()->getKind();
+    refreshSelection();
+    onChosen_();
+}
+
+}  // namespace kovrane

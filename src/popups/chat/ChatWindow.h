@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kovrane {
+
+// Gives OChat its popup, which lasts from the first screen after the login until the logout.
+void installChatView();
+
+}  // namespace kovrane

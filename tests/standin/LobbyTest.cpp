@@ -39,6 +39,13 @@ class LobbyTest : public Visitor {
 protected:
     LobbyTest() { lobby.setDealer<QuickDealer>(kGame); }
 
+    // Without the lists that the other services send at login.
+    std::vector<int> lobbyReplyIds() {
+        std::vector<int> ids = replyIds();
+        std::erase_if(ids, [](int id) { return id != 4097 && id != 4114 && (id < 4128 || id > 4165); });
+        return ids;
+    }
+
     void logIn(const std::string& name = "anna") { send(17, Writer().zeros(3).string("").string(name)); }
 
     Table& join(int index) {
@@ -73,7 +80,7 @@ protected:
 
 TEST_F(LobbyTest, LeadsToATableAndBackOut) {
     join(0);
-    EXPECT_THAT(replyIds(), ElementsAre(4097, 4128, 4114, 4129, 4130, 4136, 4134));
+    EXPECT_THAT(lobbyReplyIds(), ElementsAre(4097, 4128, 4114, 4129, 4130, 4136, 4134));
     for (const std::uint8_t takenOrMissing : {2, 0, 5}) send(36, {takenOrMissing});
     EXPECT_THAT(replyIds(), IsEmpty());
     send(36, {1});
@@ -116,7 +123,7 @@ TEST_F(LobbyTest, KeepsTheSeatOverADroppedLinkButNotForAnotherAccount) {
     server.advance(table.settings.turnSeconds);
     logIn();
     comeBackTo(table);
-    EXPECT_THAT(replyIds(), ElementsAre(4097, 4128, 4114, 4136, 4134));
+    EXPECT_THAT(lobbyReplyIds(), ElementsAre(4097, 4128, 4114, 4136, 4134));
     ASSERT_TRUE(table.userSeat());
     EXPECT_EQ(table.userSeat()->change, -table.settings.stake);
 

@@ -2,6 +2,7 @@
 #include "standin/dealers/BaAnimalcayDealer.h"
 #include "standin/dealers/LiengDealer.h"
 #include "standin/dealers/SamDealer.h"
+#include "standin/dealers/TaBirdlaDealer.h"
 #include "standin/dealers/TlmnDealer.h"
 #include "standin/services/Accounts.h"
 #include "standin/services/Chats.h"
@@ -36,6 +37,7 @@ void addServices(Server& server) {
     lobby.setDealer<TlmnDealer>(TlmnDealer::kForPlaces);
     lobby.setDealer<TlmnDealer>(TlmnDealer::kForCards);
     lobby.setDealer<SamDealer>(SamDealer::kGameType);
+    lobby.setDealer<TaBirdlaDealer>(TaBirdlaDealer::kGameType);
     lobby.setDealer<BaAnimalcayDealer>(BaAnimalcayDealer::kGameType);
     lobby.setDealer<LiengDealer>(LiengDealer::kGameType);
 }

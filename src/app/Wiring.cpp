@@ -8,6 +8,7 @@
 #include "core/OState.h"
 #include "games/baanimalcay/ThreeCardGames.h"
 #include "games/sam/Sam.h"
+#include "games/tabirdla/TaBirdla.h"
 #include "games/tlmn/Tlmn.h"
 #include "games/xocdinosaurdia/XocDinosaurdia.h"
 #include "model/TableHandlers.h"
@@ -35,6 +36,7 @@ void wireApplication() {
     registerDiceGames();
     registerTlmnGames();
     registerSamGame();
+    registerTaBirdla();
     registerThreeCardGames();
 }
 

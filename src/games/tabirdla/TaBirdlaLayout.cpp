@@ -1,0 +1,36 @@
+#include "games/tabirdla/TaBirdlaLayout.h"
+
+#include "games/table/TableLayout.h"
+
+namespace kovrane::tabirdla {
+namespace {
+
+constexpr int kCardsPerSideRow = 6;
+constexpr int kTopMeldRow = 2;
+
+float cardX(Align align, float areaWidth, float spacing, int index, int count) {
+    const float room = areaWidth - static_cast<float>(count - 1) * spacing - kSmallCard.width;
+    const float first = align == Align::Left ? 0 : align == Align::Center ? room / 2 : room;
+    return first + static_cast<float>(index) * spacing;
+}
+
+}  // namespace
+
+Vec2 discardOffset(const ViewLayout& view, int index, int count) {
+    return {cardX(view.rowAlign, kRowArea.width, kRowSpacing, index, count), 0};
+}
+
+Vec2 smallHandOffset(const ViewLayout& view, int index, int count) {
+    if (view.rowAlign == Align::Center || count <= kCardsPerSideRow) return discardOffset(view, index, count);
+    // Aligned as a row of five, the upper row stands out over the lower one by a card.
+    if (index < kCardsPerSideRow) return discardOffset(view, index, kCardsPerSideRow - 1);
+    return {discardOffset(view, index - kCardsPerSideRow, count - kCardsPerSideRow).x,
+            -kRowStep * static_cast<float>(index / kCardsPerSideRow)};
+}
+
+Vec2 meldCardOffset(const ViewLayout& view, int index, int meldSize, int row) {
+    return {cardX(view.meldAlign, kMeldArea.width, kMeldSpacing, index, meldSize),
+            kRowStep * static_cast<float>(view.meldsGrowDown ? kTopMeldRow - row : row)};
+}
+
+}  // namespace kovrane::tabirdla

@@ -24,6 +24,7 @@ Player regular(int index) {
             .gender = (n + 1) % 2,
             .money = 400'000 + n * 7 % kRegulars * 83'500,
             .secondMoney = 20'000 + n * 11 % kRegulars * 4'300,
+            .paymentScore = n * 5 % 11 * 100'000,
             .experience = 150 + n * 5 % kRegulars * 610};
 }
 

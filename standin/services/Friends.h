@@ -14,6 +14,8 @@ class Friends : public Service {
 public:
     explicit Friends(Server& server);
 
+    void onLoggedOut() override { server_.timeline().cancel(this); }
+
     // Has a player ask the user for friendship.
     void askForFriendship(const Player& player);
 

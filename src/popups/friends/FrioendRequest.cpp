@@ -11,9 +11,7 @@ constexpr BoxLook kLook{.size = {605, 250}, .frame = PathId{61}, .insets = {65, 
 constexpr Color3B kTextColor{254, 247, 171};
 constexpr Vec2 kFirstLinePosition{111, 140};
 constexpr Vec2 kSecondLinePosition{111, 102};
-constexpr PathId kDeclineButton{96};
 constexpr Vec2 kDeclinePosition{185, 24};
-constexpr PathId kAcceptButton{97};
 constexpr Vec2 kAcceptPosition{363, 24};
 constexpr int kMale = 1;
 
@@ -28,8 +26,8 @@ FrioendRequest::FrioendRequest(FriendRequest request) : PopupFrame(kLook), reque
     addLine(composeText(request_.name, TextId::WantsToBeFriend), kFirstLinePosition);
     addLine(composeText(TextId::Gender, TextId::Colon, TextId::Space, gender), kSecondLinePosition);
 
-    Utils::createButton(this, kDeclineButton, kDeclinePosition, {this, [this] { answer(false); }});
-    Utils::createButton(this, kAcceptButton, kAcceptPosition, {this, [this] { answer(true); }});
+    Utils::createButton(this, PathId::DeclineButton, kDeclinePosition, {this, [this] { answer(false); }});
+    Utils::createButton(this, PathId::AcceptButton, kAcceptPosition, {this, [this] { answer(true); }});
 }
 
 void FrioendRequest::answer(bool accept) {

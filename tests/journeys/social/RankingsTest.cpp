@@ -38,6 +38,18 @@ TEST_F(RankingsJourney, PagesGoesBackAndAsksForAProfile) {
     EXPECT_FALSE(shows(kRankingsPopup));
 }
 
+TEST_F(RankingsJourney, LateAndDoubledRepliesLeaveOnePopup) {
+    logIn();
+    tap(kRankingButton);
+    waitForSlide();
+    tap(PathId::CloseButton);
+    for (const int page : {0, 1}) Ongvit::getInstance()->getRanking(1, GameType::None, page);
+    settle();
+    waitForSlide();
+    EXPECT_EQ(count(kRankingsPopup), 1u);
+    EXPECT_TRUE(shows("Page 1"));
+}
+
 TEST_F(RankingsJourney, EachTabAsksOnceAndOnlyItsFirstPageNamesTheGame) {
     enterRoom(GameType::Tlmn);
     Ongvit::getInstance()->getRanking(3, GameType::None, 0);

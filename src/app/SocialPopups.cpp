@@ -42,7 +42,7 @@ public:
     void showSearchResult(const SearchPage& found) override {
         const OPlayerInfo& user = *OPlayerInfo::getInstance();
         auto* popup = CurrentPopup::get<FrioendLayer>();
-        if (!popup) popup = createFriendsPopup(user.userId, user.fullName);
+        if (!popup) popup = createFriendsPopup(user.userId, user.userName);
         popup->showSearchResult(found.searchedName, found.players, found.page);
         bringIn(*popup, false);
     }

@@ -27,7 +27,7 @@ std::vector<News::Notification> sampleNotifications() {
         {902, 50, "0;Headphones;0;0;0;2;1", "Today 08:40"},
         {903, 21, "120;Nora", "Yesterday 21:05"},
         {904, 1, "50000", "Yesterday 18:30", true},
-        {905, 50, "2;Phone card;4821 7730 1954;SN-20418;0;1;0;0", "Yesterday 12:02", true},
+        {905, 50, "2;Coupon;4821 7730 1954;SN-20418;0;1;0;0", "Yesterday 12:02", true},
         {906, 22, "1;102;Clara", "Monday 20:47", true},
         {907, 33, "2", "Monday 00:00", true},
         {908, 50, "3;Gem pouch;0;0;200;0;Thank you! ", "Sunday 16:21", true},

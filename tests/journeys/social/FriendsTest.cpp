@@ -150,7 +150,7 @@ TEST_F(FriendsJourney, ASearchResultOpensThePopupAndTheFriendsTabThenAsks) {
     settle();
     waitForSlide();
     tap(kFriendsTab);
-    expectSent(Command::GetFriendList, Writer().int32(kUserId).string("Marigold").int32(0));
+    expectSent(Command::GetFriendList, Writer().int32(kUserId).string(kUserName).int32(0));
 }
 
 TEST_F(FriendsJourney, FriendRequestsPileUpAndOutliveAChangeOfScreen) {

@@ -67,7 +67,7 @@ TEST_F(NotificationsJourney, AnswersEachOrderOnce) {
     tap("Headphones");
     EXPECT_FALSE(shows(kAnswerWithValue));
 
-    tap("Phone card");
+    tap("Coupon");
     tap(kAnswer);
     expectSent(Command::Request230, Writer().byte(2).int32(905));
     confirmMessage();

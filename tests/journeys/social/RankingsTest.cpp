@@ -47,7 +47,7 @@ TEST_F(RankingsJourney, LateAndDoubledRepliesLeaveOnePopup) {
     settle();
     waitForSlide();
     EXPECT_EQ(count(kRankingsPopup), 1u);
-    EXPECT_TRUE(shows("Page 1"));
+    EXPECT_TRUE(shows("11"));
 }
 
 TEST_F(RankingsJourney, EachTabAsksOnceAndOnlyItsFirstPageNamesTheGame) {

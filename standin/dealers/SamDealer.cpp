@@ -11,6 +11,7 @@ constexpr int kDeclarationClosed = 2;
 
 enum Ending { kPlayedOut = 1, kLongStraight, kFourTwos, kOneColour, kThreeTriples, kFivePairs };
 constexpr int kWon = 1;
+constexpr int kSpared = 2;
 constexpr int kLost = 4;
 // What each loser pays for a declaration or for a hand that wins as it is dealt.
 constexpr int kStakesForSam = 20;
@@ -124,9 +125,9 @@ int SamDealer::settle() {
     Seat& winner = *table_.findSeat(winnerId);
     winner.result = kWon;
     for (Seat* seat : table_.players()) {
-        if (seat == &winner || !(allPay || seat->userId() == declarerId_)) continue;
-        seat->result = kLost;
-        pay(*seat, winner, kStakesForSam);
+        if (seat == &winner) continue;
+        seat->result = allPay || seat->userId() == declarerId_ ? kLost : kSpared;
+        if (seat->result == kLost) pay(*seat, winner, kStakesForSam);
     }
     return outrightWinnerId_ != 0 ? outrightKind(hands_.at(winnerId).cards) : kPlayedOut;
 }

@@ -1,5 +1,6 @@
 #include "games/table/ResultEffect.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/RPath0.h"
@@ -104,6 +105,9 @@ void ResultEffect::setAmount(int change, Vec2 position, Vec2 anchor) {
     amountLabel_->setVisible(false);
     amountLabel_->setString(Utils::formatMoneySigned(change));
     amountLabel_->setAnchorPoint(anchor);
+    // A long figure at a side seat would run off the screen.
+    const float width = amountLabel_->getContentSize().width;
+    position.x = std::min(std::max(position.x, width * anchor.x), kDesignSize.width - width * (1 - anchor.x));
     amountLabel_->setPosition(position);
     amountPending_ = true;
 }

@@ -1,9 +1,11 @@
 #include "standin/Server.h"
 #include "standin/dealers/BaAnimalcayDealer.h"
 #include "standin/dealers/LiengDealer.h"
+#include "standin/dealers/PohkerDealer.h"
 #include "standin/dealers/SamDealer.h"
 #include "standin/dealers/TaBirdlaDealer.h"
 #include "standin/dealers/TlmnDealer.h"
+#include "standin/dealers/XiBirdtoDealer.h"
 #include "standin/services/Accounts.h"
 #include "standin/services/Chats.h"
 #include "standin/services/Friends.h"
@@ -40,6 +42,8 @@ void addServices(Server& server) {
     lobby.setDealer<TaBirdlaDealer>(TaBirdlaDealer::kGameType);
     lobby.setDealer<BaAnimalcayDealer>(BaAnimalcayDealer::kGameType);
     lobby.setDealer<LiengDealer>(LiengDealer::kGameType);
+    lobby.setDealer<PohkerDealer>(PohkerDealer::kGameType);
+    lobby.setDealer<XiBirdtoDealer>(XiBirdtoDealer::kGameType);
 }
 
 }  // namespace standin

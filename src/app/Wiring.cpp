@@ -7,6 +7,7 @@
 #include "core/OSocket.h"
 #include "core/OState.h"
 #include "games/baanimalcay/ThreeCardGames.h"
+#include "games/pohker/FiveCardGames.h"
 #include "games/sam/Sam.h"
 #include "games/tabirdla/TaBirdla.h"
 #include "games/tlmn/Tlmn.h"
@@ -38,6 +39,7 @@ void wireApplication() {
     registerSamGame();
     registerTaBirdla();
     registerThreeCardGames();
+    registerFiveCardGames();
 }
 
 }  // namespace kovrane

@@ -18,6 +18,8 @@ struct RowLayout {
     // A row that is aligned right ends at its right edge when it holds three cards of this width.
     bool alignRight = false;
     int cardWidth = 45;
+    // How far a winning card is lifted, in the games that do.
+    float raiseHeight = 0;
 };
 
 // The cards of one seat, side by side. Its children are the card sprites in the order of the hand.

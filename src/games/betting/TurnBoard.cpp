@@ -63,7 +63,7 @@ void TurnBoard::onTurn(const TurnNotice& notice) {
 void TurnBoard::onMove(int userId, const BetReport& report) {
     playVoiceOf(userId, kVoices[static_cast<int>(report.move)]);
     // A fold dims the whole hand, and the end of the deal must not start this turn a second time.
-    dealer().complete();
+    completeDeal();
     if (auto* player = findPlayer<TurnPlayer>(userId)) {
         announce(*player, report);
         if (report.move == BetMove::Fold) {

@@ -39,6 +39,8 @@ protected:
     void showResult(DantaInChim& data) override;
     void resetRound() override;
 
+    // Puts all cards that are on their way in their places.
+    virtual void completeDeal() { dealer().complete(); }
     // Starts the ring of the player to act, and offers the user the moves or takes them away.
     virtual void startTurn();
     // A seated player has moved. The bets and the bet level are still those from before.

@@ -7,11 +7,6 @@
 #include "games/table/TableBoard.h"
 
 namespace kovrane {
-namespace {
-
-constexpr int kDealIntervalMs = 80;
-
-}  // namespace
 
 Dealer::Dealer(TableBoard& board, OTimer& timer, Callback<> onCardSent, Callback<> onFinished)
     : board_(&board), onCardSent_(std::move(onCardSent)), onFinished_(std::move(onFinished)) {
@@ -45,7 +40,7 @@ void Dealer::queueCard(TablePlayer& player, CardByte card) {
 void Dealer::startDeal(int delayMs) {
     underWay_ = true;
     if (delayMs > 0) return timer_.runAfter(delayMs, {this, [this] { startDeal(); }});
-    timer_.startTimer(static_cast<int>(dealQueue_.size()), kDealIntervalMs, {this, &Dealer::dealNextCard},
+    timer_.startTimer(static_cast<int>(dealQueue_.size()), kIntervalMs, {this, &Dealer::dealNextCard},
                       {this, &Dealer::finish});
 }
 

@@ -16,6 +16,9 @@ class TablePlayer;
 // player's pending cards. The dealer has a timer of its own, so the board's stays free for the game.
 class Dealer : public engine::Ref {
 public:
+    // From one card to the next.
+    static constexpr int kIntervalMs = 80;
+
     // `onCardSent` runs for each card that leaves the deck. `onFinished` runs when the last one has left it,
     // so a few are then still in the air.
     Dealer(TableBoard& board, OTimer& timer, Callback<> onCardSent, Callback<> onFinished);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kovrane {
+
+// Pohker and XiBirdto.
+void registerFiveCardGames();
+
+}  // namespace kovrane

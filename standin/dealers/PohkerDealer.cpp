@@ -1,0 +1,34 @@
+#include "standin/dealers/PohkerDealer.h"
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+constexpr int kRanks = 13;
+constexpr int kFirstSharedCards = 3;
+
+}  // namespace
+
+PohkerDealer::PohkerDealer(Table& table) : FiveCardDealer(table, kRanks) {}
+
+void PohkerDealer::deal() {
+    shared_.clear();
+    dealFirstCards();
+    table_.start(firstToAct());
+    openBetting(kDealSeconds);
+}
+
+Bytes PohkerDealer::dealCards(bool isRest) {
+    const int total = isRest ? kMostCards : std::max(cardsOut() + 1, kFirstSharedCards);
+    Bytes cards;
+    while (cardsOut() < total) cards.push_back(shared_.emplace_back(draw()));
+    return cardList(cards);
+}
+
+Bytes PohkerDealer::tableCards() const {
+    return cardList(table_.state == TableState::Waiting ? Bytes{} : shared_);
+}
+
+}  // namespace standin

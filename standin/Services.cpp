@@ -1,5 +1,6 @@
 #include "standin/Server.h"
 #include "standin/dealers/BaAnimalcayDealer.h"
+#include "standin/dealers/BinhDealer.h"
 #include "standin/dealers/LiengDealer.h"
 #include "standin/dealers/PohkerDealer.h"
 #include "standin/dealers/SamDealer.h"
@@ -40,6 +41,7 @@ void addServices(Server& server) {
     lobby.setDealer<TlmnDealer>(TlmnDealer::kForCards);
     lobby.setDealer<SamDealer>(SamDealer::kGameType);
     lobby.setDealer<TaBirdlaDealer>(TaBirdlaDealer::kGameType);
+    lobby.setDealer<BinhDealer>(BinhDealer::kGameType);
     lobby.setDealer<BaAnimalcayDealer>(BaAnimalcayDealer::kGameType);
     lobby.setDealer<LiengDealer>(LiengDealer::kGameType);
     lobby.setDealer<PohkerDealer>(PohkerDealer::kGameType);

@@ -10,6 +10,7 @@
 #include "games/pohker/FiveCardGames.h"
 #include "games/sam/Sam.h"
 #include "games/tabirdla/TaBirdla.h"
+#include "games/sam/binh/Binh.h"
 #include "games/tlmn/Tlmn.h"
 #include "games/xocdinosaurdia/XocDinosaurdia.h"
 #include "model/TableHandlers.h"
@@ -38,6 +39,7 @@ void wireApplication() {
     registerTlmnGames();
     registerSamGame();
     registerTaBirdla();
+    registerBinh();
     registerThreeCardGames();
     registerFiveCardGames();
 }

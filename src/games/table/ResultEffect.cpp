@@ -112,6 +112,10 @@ void ResultEffect::setAmount(int change, Vec2 position, Vec2 anchor) {
     amountPending_ = true;
 }
 
+engine::LabelAtlas& ResultEffect::amountLabel() const {
+    return *amountLabel_;
+}
+
 void ResultEffect::showAmount() {
     amountLabel_->setVisible(true);
 }

@@ -45,6 +45,7 @@ public:
 protected:
     int position() const { return position_; }
     const Rect& panelBox() const { return panelBox_; }
+    engine::LabelAtlas& amountLabel() const;
 
 private:
     void removeTitle();

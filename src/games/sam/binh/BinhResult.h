@@ -1,0 +1,24 @@
+#pragma once
+
+#include "games/table/ResultEffect.h"
+
+namespace kovrane {
+
+// What a seat has won or lost, on one of its hands or in all. Each display replaces the one before.
+class BinhResult : public ResultEffect {
+public:
+    using ResultEffect::ResultEffect;
+
+    // For one hand: the animation, then the title, then the amount, which all stay.
+    void showResult(int gain, bool isMisset);
+    void hideAmount();
+    // For the game: only the amount, which rises and fades away. Nothing shows for 0.
+    void showMoney(int amount);
+
+private:
+    void draw(int gain, bool isMisset);
+    // Moves the amount inwards first if an edge of the screen would cut it off.
+    void riseAmount();
+};
+
+}  // namespace kovrane

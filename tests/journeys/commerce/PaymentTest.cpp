@@ -22,7 +22,7 @@ protected:
         fillIn(kCode, " 4242 ");
         tap(PathId::ChooseButton);
         snapshot("payment_amounts");
-        tap("Value " + amount);
+        tap("Value " + amount, 0);
     }
 };
 

@@ -53,12 +53,7 @@ void BinhResult::draw(int gain, bool isMisset) {
 }
 
 void BinhResult::riseAmount() {
-    engine::LabelAtlas& label = amountLabel();
-    const Rect box = label.getBoundingBox();
-    const Vec2 corner{std::max(0.f, std::min(box.getMinX(), kDesignSize.width - box.size.width)),
-                      std::min(box.getMinY(), kDesignSize.height - box.size.height)};
-    label.setPosition(label.getPosition() + corner - box.origin);
-    label.setOpacity(kOpaque);
+    amountLabel().setOpacity(kOpaque);
     slideInAmount(kStepSeconds);
 }
 
@@ -72,6 +67,9 @@ void BinhResult::showMoney(int amount) {
     setVisible(true);
     const Vec2 anchor = kTotalAnchors.at(position());
     setAmount(amount, panelBox().origin + Vec2{anchor.x * panelBox().size.width, kTotalHeight}, anchor);
+    // Over the top seat there is less room than that.
+    const float highest = kDesignSize.height - amountLabel().getContentSize().height;
+    amountLabel().setPositionY(std::min(amountLabel().getPositionY(), highest));
     riseAmount();
     amountLabel().runAction(engine::Sequence::create(
         {engine::DelayTime::create(kStepSeconds), engine::FadeTo::create(kFadeSeconds, kFaded)}));

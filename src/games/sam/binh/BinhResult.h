@@ -17,7 +17,6 @@ public:
 
 private:
     void draw(int gain, bool isMisset);
-    // Moves the amount inwards first if an edge of the screen would cut it off.
     void riseAmount();
 };
 

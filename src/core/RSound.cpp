@@ -35,6 +35,8 @@ RSound::RSound() {
 }
 
 void RSound::playEffect(PathId id) {
+    // The mini games use the same buttons, but come without a path table.
+    if (RPath0::getInstance()->entries.empty()) return;
     playEffect(imagePath(id));
 }
 

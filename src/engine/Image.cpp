@@ -13,8 +13,30 @@ using detail::SdlPtr;
 
 constexpr int kLongestSide = 8192;
 
+struct SdlAllocator {
+    SDL_malloc_func allocate;
+    SDL_calloc_func allocateCleared;
+    SDL_realloc_func resize;
+    SDL_free_func release;
+
+    SdlAllocator() { SDL_GetMemoryFunctions(&allocate, &allocateCleared, &resize, &release); }
+};
+
+// The decoders allocate and clear whatever size a header claims before we can look at it, so a file of a few
+// bytes could take gigabytes. Refusing the allocation stops that for every format alike.
+void limitSdlAllocations() {
+    static constexpr std::size_t kLargestPictureBytes = std::size_t{kLongestSide + 1} * kLongestSide * 4;
+    static const SdlAllocator usual;
+    const auto allocate = [](std::size_t bytes) {
+        return bytes <= kLargestPictureBytes ? usual.allocate(bytes) : nullptr;
+    };
+    [[maybe_unused]] static const int installed =
+        SDL_SetMemoryFunctions(allocate, usual.allocateCleared, usual.resize, usual.release);
+}
+
 // Downloads and photos come from outside, so they meet only the decoders that the service's pictures need.
 SdlPtr<SDL_Surface> decode(const Data& encoded) {
+    limitSdlAllocations();
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), &SDL_RWclose);
     if (!stream) return nullptr;

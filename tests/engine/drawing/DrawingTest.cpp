@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "engine/Animation.h"
 #include "engine/Bitmap.h"
 #include "engine/ClippingNode.h"
@@ -168,6 +170,20 @@ TEST_F(Drawing, AFileIsRetriedUntilItLoadsAndThenNeverAgain) {
     sprite->setScale(2);
     sprite->setTexture(file);
     EXPECT_EQ(sprite->getBoundingBox().size, Size(60, 40));
+}
+
+TEST_F(Drawing, APictureThatOnlyClaimsToBeHugeTakesNoMemory) {
+    const auto peakMegabytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss / 1024;
+    };
+    // The beginning of a PNG of 12288 by 12288 pixels, which would take 576 MB.
+    constexpr char kHeader[] =
+        "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x30\0\0\0\x30\0\x08\6\0\0\0\xbb\x82\x92\x5c\0\0\0\0IDAT";
+    const long before = peakMegabytes();
+    EXPECT_EQ(Image::createWithData(Data(kHeader, kHeader + sizeof kHeader - 1)), nullptr);
+    EXPECT_LT(peakMegabytes() - before, 100);
 }
 
 TEST_F(Drawing, AnimationLoopsAndKeepsItsLastPicture) {

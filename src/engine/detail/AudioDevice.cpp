@@ -1,6 +1,7 @@
 #include "engine/detail/AudioDevice.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include "engine/FileUtils.h"
 
@@ -19,9 +20,13 @@ SDL_RWops* openStream(const std::string& file) {
     return SDL_RWFromFile(FileUtils::getInstance()->fullPathForFilename(file).c_str(), "rb");
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open() {
+    // ALSA prints a page of complaints when there is no sound card, which is no error to us.
+    snd_lib_error_set_handler(&ignoreAlsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

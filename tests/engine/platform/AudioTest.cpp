@@ -43,8 +43,11 @@ TEST_F(Audio, TheEmptyNameStopsTheMusic) {
 }
 
 TEST_F(Audio, AMachineWithoutSoundStaysSilent) {
-    ::setenv("SDL_AUDIODRIVER", "none", 1);
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+    ::setenv("AUDIODEV", "no-such-card", 1);
+    testing::internal::CaptureStderr();
     SimpleAudioEngine audio(SimpleAudioEngine::Output::Device);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     audio.setEffectsVolume(0.5F);
     audio.playEffect(writeSound());
     audio.playBackgroundMusic(writeSound());

@@ -15,6 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Begins the name of a file that is still being written.
+constexpr std::string_view kPartialPrefix = ".partial-";
+
 std::string asDirectory(const fs::path& path) {
     return (fs::absolute(path) / "").lexically_normal().string();
 }
@@ -40,6 +43,15 @@ bool writeAll(int file, std::span<const std::uint8_t> data) {
     return true;
 }
 
+// A run that was killed in the middle of a write has left its temporary file behind.
+void removePartialFiles(const fs::path& directory) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(kPartialPrefix)) ::unlink(entry->path().c_str());
+    }
+}
+
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
@@ -56,6 +68,7 @@ FileUtils::FileUtils(const std::string& writableDirectory)
     if (fs::create_directories(fs::path(writablePath_).parent_path(), ignored)) {
         fs::permissions(writablePath_, fs::perms::owner_all, ignored);
     }
+    removePartialFiles(writablePath_);
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
@@ -82,7 +95,8 @@ bool FileUtils::writeDataToFile(std::span<const std::uint8_t> data, const std::s
     std::error_code ignored;
     fs::create_directories(directory, ignored);
 
-    std::string temporary = directory / ".partial-XXXXXX";
+    std::string temporary = directory / kPartialPrefix;
+    temporary += "XXXXXX";
     const int file = ::mkstemp(temporary.data());
     if (file < 0) return false;
     const bool written = writeAll(file, data);

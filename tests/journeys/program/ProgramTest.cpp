@@ -3,7 +3,7 @@
 #include "core/Command.h"
 #include "standin/Server.h"
 #include "standin/services/Accounts.h"
-#include "tests/support/Eventually.h"
+#include "tests/journeys/program/ServeUntil.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace kovrane {
@@ -25,30 +25,23 @@ TEST(Program, TakesAPlayerFromTheFirstStartToTheHallAndOutAgain) {
     engine::ChildProcess client({KOVRANE_PROGRAM}, environment);
     display.findWindow("Kovrane");
 
-    const auto serveUntil = [&](const std::function<bool()>& condition) {
-        return engine::eventually([&] {
-            server.link().wait(0.01);
-            server.poll();
-            return condition();
-        });
-    };
     const auto showsLoginButton = [&] {
         const engine::Color3B pixel = display.pixelAt(kLoginButton);
         return pixel.r > 200 && pixel.g > 130 && pixel.b < 130;
     };
 
-    ASSERT_TRUE(serveUntil(showsLoginButton));
+    ASSERT_TRUE(serveUntil(server, showsLoginButton));
     display.click(kUserNameBox);
     display.type("marigold");
     display.click(kPasswordBox);
     display.type("Tr1ckster");
     display.click(kLoginButton);
-    ASSERT_TRUE(serveUntil([&] { return server.received(Command::Login) && !showsLoginButton(); }));
+    ASSERT_TRUE(serveUntil(server, [&] { return server.received(Command::Login) && !showsLoginButton(); }));
     EXPECT_EQ(server.get<standin::Accounts>().user().userName, "marigold");
 
     // Only in the hall does Escape log out.
     display.key("Escape");
-    ASSERT_TRUE(serveUntil([&] { return server.received(Command::Logout) && showsLoginButton(); }));
+    ASSERT_TRUE(serveUntil(server, [&] { return server.received(Command::Logout) && showsLoginButton(); }));
     display.key("Escape");
     EXPECT_EQ(client.wait(), 0);
 }

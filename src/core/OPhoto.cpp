@@ -1,5 +1,6 @@
 #include "core/OPhoto.h"
 
+#include "core/AvatarImages.h"
 #include "core/OState.h"
 #include "core/RText.h"
 #include "utils/Format.h"
@@ -7,8 +8,7 @@
 namespace kovrane {
 namespace {
 
-// Greater ids belong to accounts of the partner network, which hosts their pictures.
-constexpr double kLastOwnPhotoId = 1e8;
+// The partner network hosts the pictures of its own accounts.
 constexpr TextId kPartnerPhotoPrefix{353};
 constexpr TextId kPartnerPhotoSuffix{354};
 constexpr TextId kPhotoExtension{12};
@@ -20,8 +20,7 @@ std::string OPhoto::getIdText() const {
 }
 
 std::string OPhoto::getUrl() const {
-    if (id_ > kLastOwnPhotoId)
-        return getText(kPartnerPhotoPrefix) + getIdText() + getText(kPartnerPhotoSuffix);
+    if (isPhotoId(id_)) return getText(kPartnerPhotoPrefix) + getIdText() + getText(kPartnerPhotoSuffix);
     const OState& state = *OState::getInstance();
     return (server_ == 1 ? state.photoUrlPart1 : state.photoUrlPart2) + getIdText() +
            getText(kPhotoExtension);

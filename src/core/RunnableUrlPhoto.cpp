@@ -21,7 +21,7 @@ constexpr int kTriesForAddedFile = 3;
 
 // Names come from the server, which may neither write outside the writable directory nor over the settings.
 bool mayBeSavedAs(const std::string& name) {
-    return FileUtils::isConfinedName(name) && !name.ends_with(engine::UserDefault::kFileName);
+    return FileUtils::isConfinedName(name) && name.find(engine::UserDefault::kFileName) == std::string::npos;
 }
 
 // An entry without a dot is a folder or a placeholder.

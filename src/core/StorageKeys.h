@@ -13,11 +13,6 @@ inline constexpr const char* kPartnerId = "6";
 inline constexpr const char* kUserName = "7";
 inline constexpr const char* kNetworkId = "14";
 
-// The saved login of a partner network.
-inline constexpr const char* kPartnerLoginSaved = "9";
-inline constexpr const char* kPartnerLoginId = "10";
-inline constexpr const char* kPartnerLoginName = "11";
-
 // The last values of the cash-out form.
 inline constexpr std::array kCashOutBankFields{"15", "16", "17", "18", "19", "20"};
 inline constexpr std::array kCashOutWalletFields{"21", "22", "23"};
@@ -27,9 +22,7 @@ inline constexpr const char* kHelloText = "28";
 inline constexpr const char* kDeviceId = "29";
 inline constexpr const char* kServerType = "se_type";
 
-// These are keys of engine::SecretStore. Their values never go into the user defaults, which are a plain
-// file.
+// A key of engine::SecretStore. Its value never goes into the user defaults, which are a plain file.
 inline constexpr const char* kPassword = "8";
-inline constexpr const char* kPartnerLoginPassword = "12";
 
 }  // namespace kovrane::key

@@ -14,10 +14,6 @@ bool openURL(const std::string& url) {
     return services().browser ? services().browser(*address) : SDL_OpenURL(address->c_str()) == 0;
 }
 
-void setBrowserLauncher(std::function<bool(const std::string& url)> launcher) {
-    services().browser = std::move(launcher);
-}
-
 const std::vector<std::string>& openedURLs() {
     return services().openedUrls;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,10 +9,7 @@ namespace engine {
 // address is refused. Answers whether the browser was started.
 bool openURL(const std::string& url);
 
-// Has `launcher` stand in for the browser until the platform is reset or shut down.
-void setBrowserLauncher(std::function<bool(const std::string& url)> launcher);
-
-// The pages opened since resetPlatformForTest, whose launcher only notes them here.
+// The pages opened since resetPlatformForTest, which has them noted here instead of shown.
 const std::vector<std::string>& openedURLs();
 
 }  // namespace engine

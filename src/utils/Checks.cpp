@@ -71,8 +71,8 @@ std::optional<TextId> complaintFor(CheckResult result) {
         case CheckResult::UserNameLength: return TextId{572};
         case CheckResult::UserNameFirstCharacter: return TextId{573};
         case CheckResult::UserNameCharacters: return TextId{574};
-        case CheckResult::PasswordLength: return TextId{575};
-        case CheckResult::PasswordMismatch: return TextId{576};
+        case CheckResult::PasswordLength: return TextId::BadPasswordLength;
+        case CheckResult::PasswordMismatch: return TextId::PasswordsDiffer;
         case CheckResult::PasswordTooSimple: return TextId{577};
         case CheckResult::PhoneLength: return TextId{578};
         case CheckResult::PhoneCharacters: return TextId{579};

@@ -16,9 +16,9 @@ struct Unit {
     TextId suffix;
 };
 
-constexpr Unit kThousand{1'000, TextId{55}};
-constexpr Unit kMillion{1'000'000, TextId{56}};
-constexpr Unit kBillion{1'000'000'000, TextId{57}};
+constexpr Unit kThousand{1'000, TextId::Thousands};
+constexpr Unit kMillion{1'000'000, TextId::Millions};
+constexpr Unit kBillion{1'000'000'000, TextId::Billions};
 
 // The amount in its largest unit, with at most `decimals(whole part)` decimals and no trailing zero.
 std::string abbreviate(int amount, int (*decimals)(int)) {

@@ -64,7 +64,7 @@ TEST_F(Downloads, FetchWhatIsMissingLoadingScreenFirstAndRetryAtTheBack) {
 }
 
 TEST_F(Downloads, UnsafeNamesAndTheMiniGameModeFetchNothingAndHoldNothingUp) {
-    scan({"../x.png", "a/../../x.png", "/tmp/x.png", "./user-defaults.json"});
+    scan({"../x.png", "a/../../x.png", "/tmp/x.png", "./user-defaults.json", "user-defaults.json/x.png"});
     downloads->addFile("../y.png");
     EXPECT_FALSE(state().isDownloading());
 

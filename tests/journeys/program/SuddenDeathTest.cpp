@@ -31,10 +31,10 @@ protected:
     // The system kills a process on the spot when a file that it writes outgrows its limit, which places the
     // death in the middle of a write as no well-timed signal could.
     ChildProcess start(const std::string& fileSizeLimit) const {
-        return ChildProcess({"prlimit", "--core=0", "--fsize=" + fileSizeLimit, KOVRANE_PROGRAM},
-                            {"KOVRANE_SERVER=" + server.address(), "XDG_DATA_HOME=" + home.path(),
-                             "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
-                             "DBUS_SESSION_BUS_ADDRESS=disabled:", engine::kNoLeakCheck});
+        return ChildProcess(
+            {"prlimit", "--core=0", "--fsize=" + fileSizeLimit, KOVRANE_PROGRAM},
+            {"KOVRANE_SERVER=" + server.address(), "XDG_DATA_HOME=" + home.path(), "SDL_VIDEODRIVER=dummy",
+             "SDL_AUDIODRIVER=dummy", "DBUS_SESSION_BUS_ADDRESS=disabled:", engine::kNoLeakCheck});
     }
 
     void dieAfterWriting(int bytes) {

@@ -10,9 +10,9 @@
 #include "core/OSocket.h"
 #include "core/OState.h"
 #include "core/RSound.h"
-#include "core/Send.h"
 #include "core/Stage.h"
 #include "engine/Director.h"
+#include "model/OGame.h"
 #include "utils/Clock.h"
 #include "utils/Random.h"
 
@@ -78,8 +78,8 @@ void AppDelegate::applicationWillEnterForeground() {
         OverlayHooks::get().showReconnecting();
     } else if (screen == Screen::Board) {
         // The table's animations stood still meanwhile, so it is drawn afresh from the server's state.
-        send(Command::BoardResumeData);
-        send(Command::BoardResume);
+        OGame::getInstance()->requestBoardResumeData();
+        OGame::getInstance()->requestBoardResume();
     }
 }
 

@@ -1,8 +1,10 @@
 #include "app/Screens.h"
 
 #include "core/Hooks.h"
+#include "core/Stage.h"
 #include "model/OChat.h"
 #include "model/Shell.h"
+#include "popups/common/PopupFrame.h"
 #include "popups/table/AutoAction.h"
 #include "protocol/Ongvit.h"
 #include "scenes/BoardScreen.h"
@@ -63,6 +65,14 @@ public:
 class ScreenShell : public Shell {
 public:
     void showTaiNoXiu() override { ButtonFunctions::getInstance()->showTaiNoXiu(); }
+
+    void closeLastingPopups() override {
+        // Closing a popup changes the list of children, so this walks a copy.
+        const engine::Vector<engine::Node> children = Stage::getInstance()->getScene()->getChildren();
+        for (engine::Node* child : children) {
+            if (auto* popup = dynamic_cast<PopupFrame*>(child)) popup->closePopup();
+        }
+    }
 };
 
 }  // namespace

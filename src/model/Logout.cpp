@@ -5,6 +5,7 @@
 #include "model/OGame.h"
 #include "model/OPlayerInfo.h"
 #include "model/ORoom.h"
+#include "model/Shell.h"
 
 namespace kovrane {
 
@@ -19,6 +20,7 @@ void leaveLobby() {
     OGame::destroyInstance();
     ORoom::reset();
     LobbyView::get().destroyScreens();
+    Shell::get().closeLastingPopups();
 }
 
 }  // namespace kovrane

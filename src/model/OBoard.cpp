@@ -18,10 +18,8 @@
 namespace kovrane {
 namespace {
 
-constexpr TextId kTableWord{17};
 constexpr TextId kStakeInTitle{226};
 constexpr TextId kStakeCaption{227};
-constexpr TextId kTooPoorToPlay{700};
 constexpr TextId kTooPoorToSit{701};
 
 constexpr int kRoomsPerZone = 10;
@@ -73,7 +71,7 @@ void OBoard::setLayer(engine::Node* layer) {
 }
 
 std::string OBoard::getTitle() const {
-    return composeText(roomName, " - ", boardName, " - ", kTableWord, number);
+    return composeText(roomName, " - ", boardName, " - ", TextId::TablePrefix, number);
 }
 
 std::string OBoard::getFullTitle() const {
@@ -161,7 +159,7 @@ void OBoard::requestCommand100() {
 bool OBoard::requireStake(const OPlayer& own) {
     if (own.money >= stake) return true;
     requestStandUp();
-    OPopup::create(getText(kTooPoorToPlay));
+    OPopup::create(getText(TextId::TooPoorToPlayOn));
     return false;
 }
 

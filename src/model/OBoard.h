@@ -100,8 +100,6 @@ public:
     std::vector<int> viewers;
     // The users about whom request 279 was sent in this round.
     std::vector<int> roundList;
-    // Whose turn it was at the last game start or game state.
-    int firstTurnUserId = 0;
     // How the last game ended; each game has its own codes.
     int endKind = -1;
     // Set at the start of a game, for the game to clear when it has dealt.

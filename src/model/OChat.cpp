@@ -229,6 +229,8 @@ bool OChat::isLookingAt(int partnerId) const {
 }
 
 void OChat::addPublicLine(const OPlayerChat& line) {
+    // A line that no channel shows could never be read, and would keep the badge lit.
+    if (!isShownInChannel(line.kind, line.kind)) return;
     lines.push_back(line);
     if (isShownInChannel(line.kind, currentChannel)) ChatView::get().addMessage(line);
     if (!showAtSeat(line) && line.unread) countAsUnread(line);

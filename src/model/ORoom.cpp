@@ -67,7 +67,7 @@ void ORoom::requestJoinBoardAtSeat(int boardId, int seat) {
 void ORoom::onBoardList(DantaInChim& message) {
     ORoom room;
     room.type = GameType{message.readByte()};
-    room.zoneName = message.readString();
+    message.readString();  // The zone's name.
     room.zoneId = message.readShort();
     room.roomName = message.readString();
     room.roomId = message.readShort();

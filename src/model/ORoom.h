@@ -36,7 +36,6 @@ public:
     void onLoggedOut(DantaInChim& message);
 
     GameType type = GameType::None;
-    std::string zoneName;
     int zoneId = 0;
     std::string roomName;
     int roomId = 0;

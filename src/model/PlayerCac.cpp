@@ -6,7 +6,6 @@
 
 #include "core/AvatarImages.h"
 #include "core/RPath0.h"
-#include "core/RPhoto.h"
 #include "core/RText.h"
 #include "engine/Actions.h"
 #include "engine/ClippingNode.h"
@@ -15,6 +14,7 @@
 #include "model/MoneyFigure.h"
 #include "model/OBoard.h"
 #include "protocol/LobbyLookups.h"
+#include "ui/AwaitedPhoto.h"
 #include "ui/LabelBuilders.h"
 #include "ui/Placement.h"
 #include "ui/SpriteBuilders.h"
@@ -30,7 +30,6 @@ constexpr std::uint8_t kPressedOpacity = 160;
 constexpr PathId kBackground{94};
 constexpr float kAvatarScale = 0.52f;
 constexpr float kPhotoDiameter = 65;
-constexpr int kPhotoServer = 1;
 
 constexpr Vec2 kLevelPosition{34, 63};
 
@@ -100,23 +99,6 @@ void PlayerCac::buildPlate() {
     showMoneyLabel();
 }
 
-void PlayerCac::onEnter() {
-    ButtonBase::onEnter();
-    scheduleUpdate();
-}
-
-void PlayerCac::update(float) {
-    if (!awaitedPhoto_) return;
-    engine::Sprite* photo = RPhoto::getInstance()->createPhotoSprite(*awaitedPhoto_, kPhotoServer);
-    if (!photo) return;
-
-    awaitedPhoto_.reset();
-    photo->setAnchorPoint(anchor::kBottomLeft);
-    stretchTo(*photo, {kPhotoDiameter, kPhotoDiameter});
-    photoClip_->addChild(photo);
-    setPictureVisible(!emotion_);
-}
-
 void PlayerCac::showPressed(bool pressed) {
     const std::uint8_t opacity = pressed ? kPressedOpacity : 255;
     background_->setOpacity(opacity);
@@ -138,20 +120,31 @@ void PlayerCac::clear() {
     removeChange();
     removeEmotion();
     player_.reset();
-    awaitedPhoto_.reset();
+    photoClip_->removeAllChildren();
     setVisible(false);
 }
 
 void PlayerCac::showPicture(double avatarId) {
     avatar_->setTexture(ImageFile(getAvatarPath(avatarId)).load());
     photoClip_->removeAllChildren();
-    awaitedPhoto_ = isPhotoId(avatarId) ? std::optional(avatarId) : std::nullopt;
+    hasPhoto_ = false;
+    if (isPhotoId(avatarId)) {
+        photoClip_->add<AwaitedPhoto>(avatarId, AwaitedPhoto::Handler{this, &PlayerCac::showPhoto});
+    }
+    setPictureVisible(!emotion_);
+}
+
+void PlayerCac::showPhoto(engine::Sprite* photo) {
+    photo->setAnchorPoint(anchor::kBottomLeft);
+    stretchTo(*photo, {kPhotoDiameter, kPhotoDiameter});
+    photoClip_->addChild(photo);
+    hasPhoto_ = true;
     setPictureVisible(!emotion_);
 }
 
 void PlayerCac::setPictureVisible(bool visible) {
     photoClip_->setVisible(visible);
-    avatar_->setVisible(visible && photoClip_->getChildrenCount() == 0);
+    avatar_->setVisible(visible && !hasPhoto_);
 }
 
 void PlayerCac::showLevel(int paymentScore) {
@@ -174,7 +167,7 @@ void PlayerCac::showMoneyLabel() {
 }
 
 void PlayerCac::showStatus() {
-    showStatusText(getText(kReadyText));
+    showStatusText(getText(TextId::Ready));
 }
 
 void PlayerCac::showStatusText(const std::string& text) {
@@ -186,7 +179,7 @@ void PlayerCac::showStatusText(const std::string& text) {
 
 void PlayerCac::setStatusVisible(bool visible) {
     const bool ready = player_ && getPlayer()->playState == PlayState::Ready;
-    if (ready) statusLabel_->setString(getText(kReadyText));
+    if (ready) statusLabel_->setString(getText(TextId::Ready));
     namePlate_->setVisible(visible);
     nameLabel_->setVisible(visible);
     statusLabel_->setVisible(visible && ready);

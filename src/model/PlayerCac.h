@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "core/TextId.h"
 #include "ui/ButtonBase.h"
 
 namespace engine {
@@ -22,12 +20,8 @@ class OPlayer;
 class PlayerCac : public ButtonBase {
 public:
     static constexpr Size kSize{69, 69};
-    static constexpr TextId kReadyText{224};
 
     explicit PlayerCac(ClickCallback onClick = {});
-
-    void onEnter() override;
-    void update(float delta) override;
 
     // Shows the panel with this player on it.
     void setData(OPlayer* player);
@@ -60,6 +54,7 @@ private:
     void buildRing();
     void buildPlate();
     void showPicture(double avatarId);
+    void showPhoto(engine::Sprite* photo);
     void setPictureVisible(bool visible);
     void showLevel(int paymentScore);
     void setMoneyText(int money);
@@ -69,12 +64,12 @@ private:
     void drawRing();
 
     WeakPtr<OPlayer> player_;
-    // A photo that has not arrived yet; a built-in picture stands in for it.
-    std::optional<double> awaitedPhoto_;
 
     RefPtr<engine::Sprite> background_;
+    // The built-in picture, which also stands in for a photo until that has arrived.
     RefPtr<engine::Sprite> avatar_;
     RefPtr<engine::Node> photoClip_;
+    bool hasPhoto_ = false;
     RefPtr<engine::Sprite> levelBadge_;
     RefPtr<engine::Sprite> namePlate_;
     RefPtr<engine::Label> nameLabel_;

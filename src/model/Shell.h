@@ -10,6 +10,8 @@ class Shell : public Seam<Shell> {
 public:
     // Opens the dice popup, if the configuration enables it.
     virtual void showTaiNoXiu() {}
+    // Closes the popups that outlive a change of screen: friend requests and the dice popup.
+    virtual void closeLastingPopups() {}
 };
 
 }  // namespace kovrane

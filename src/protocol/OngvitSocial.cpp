@@ -41,9 +41,10 @@ constexpr std::array<Sentence, 7> kFriendResults{{
 }};
 
 bool isOffered(GameType game) {
-    constexpr std::array kMiniGameModeGames{5, 9, 11, 13, 14, 32};
-    return !OState::getInstance()->isMiniGameMode() ||
-           std::ranges::count(kMiniGameModeGames, static_cast<int>(game)) > 0;
+    // The last two are tiles of the game list that have no table here.
+    constexpr std::array kMiniGameModeGames{GameType::Tlmn,     GameType::XiBirdto, GameType::Binh,
+                                            GameType::TaBirdla, GameType{14},       GameType{32}};
+    return !OState::getInstance()->isMiniGameMode() || std::ranges::count(kMiniGameModeGames, game) > 0;
 }
 
 bool lacksRequiredMoney(DantaInChim& message) {

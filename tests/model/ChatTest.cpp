@@ -41,6 +41,7 @@ TEST_F(ChatTest, AChannelShowsTheWiderOnesUntilTheirPlaceIsLeft) {
     chat().currentChannel = ChatChannel::Table;
     for (int kind = 0; kind <= 7; ++kind) hear(kind, std::to_string(kind));
     EXPECT_THAT(calls, ElementsAre("line 1", "line 2", "line 3", "line 4", "line 6"));
+    EXPECT_EQ(chat().countUnread(), 6) << "kinds 0 and 7 have no channel in which they could be read";
     EXPECT_EQ(shownIn(1), "1");
     EXPECT_EQ(shownIn(5), "12345");
     EXPECT_EQ(shownIn(9), "");

@@ -78,7 +78,7 @@ void ReadyBar::hideAll() {
 }
 
 void ReadyBar::showReadySeconds(int seconds) {
-    readyLabel_->setString(composeText(PlayerCac::kReadyText, " (", seconds, ")"));
+    readyLabel_->setString(composeText(TextId::Ready, " (", seconds, ")"));
 }
 
 // The last tick comes with the timeout, a second after the label has reached 0.

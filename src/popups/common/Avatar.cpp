@@ -2,7 +2,7 @@
 
 #include "core/AvatarImages.h"
 #include "engine/ClippingNode.h"
-#include "popups/common/AwaitedPhoto.h"
+#include "ui/AwaitedPhoto.h"
 #include "ui/ImageFile.h"
 #include "ui/Placement.h"
 

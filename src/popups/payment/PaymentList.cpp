@@ -4,9 +4,9 @@
 
 #include "core/ExternalLinks.h"
 #include "model/MessageBox.h"
-#include "popups/common/AwaitedPhoto.h"
 #include "popups/payment/PaymentPanels.h"
 #include "protocol/Ongvit.h"
+#include "ui/AwaitedPhoto.h"
 #include "ui/Builders.h"
 #include "utils/Format.h"
 

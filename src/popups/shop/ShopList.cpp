@@ -2,10 +2,10 @@
 
 #include "model/MessageBox.h"
 #include "model/OPlayerInfo.h"
-#include "popups/common/AwaitedPhoto.h"
 #include "popups/shop/OrderForm.h"
 #include "protocol/LobbyLookups.h"
 #include "protocol/Ongvit.h"
+#include "ui/AwaitedPhoto.h"
 #include "ui/Placement.h"
 
 namespace kovrane {

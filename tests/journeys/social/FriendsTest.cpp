@@ -171,5 +171,17 @@ TEST_F(FriendsJourney, FriendRequestsPileUpAndOutliveAChangeOfScreen) {
     EXPECT_FALSE(shows(TextId::WantsToBeFriend));
 }
 
+TEST_F(FriendsJourney, AFriendRequestIsNotLeftForTheNextUser) {
+    logIn();
+    server.get<standin::Friends>().askForFriendship(standin::regular(20));
+    settle();
+    ASSERT_TRUE(shows(TextId::WantsToBeFriend));
+
+    server.push(Command::LoggedOutInHall, Writer());
+    settle();
+    EXPECT_EQ(screen(), Screen::Login);
+    EXPECT_FALSE(shows(TextId::WantsToBeFriend));
+}
+
 }  // namespace
 }  // namespace kovrane

@@ -1,3 +1,4 @@
+#include "engine/ClippingNode.h"
 #include "model/GameRegistry.h"
 #include "model/OGame.h"
 #include "standin/table/Table.h"
@@ -40,6 +41,26 @@ TEST_F(TableVisit, SitsPlaysThroughADroppedLinkAndLeavesAfterTheGame) {
     EXPECT_EQ(screen(), Screen::Board);
     table.finish(1);
     EXPECT_TRUE(waitUntil([] { return screen() == Screen::Room; }));
+}
+
+TEST_F(TableVisit, ASeatShowsItsPlayersPhotoAndNotThatOfTheOneBefore) {
+    const auto photos = [] {
+        return std::ranges::count_if(visibleNodes<engine::Sprite>(), [](const engine::Sprite* sprite) {
+            return dynamic_cast<const engine::ClippingNode*>(sprite->getParent()) != nullptr;
+        });
+    };
+    GameRegistry::getInstance()->add<sample::Board, sample::Scene>(GameType::Tlmn);
+    standin::Table& table = scriptTable(GameType::Tlmn);
+    table.seatRegular(2).player->avatarId = 100'000'001;
+    enterTable(table);
+    EXPECT_TRUE(waitUntil([&] { return photos() == 1; }));
+    snapshot("seat-photo");
+
+    OPlayer& seated = *board().getPlayerBySeat(2);
+    seated.avatarId = 3;
+    seated.showInfo();
+    wait(0.5f);
+    EXPECT_EQ(photos(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "popups/common/AwaitedPhoto.h"
+#include "ui/AwaitedPhoto.h"
 
 #include "core/RPhoto.h"
 

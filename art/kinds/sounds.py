@@ -70,3 +70,20 @@ def swish(length=0.09, count=1, step=0.06, bright=0.5, volume=0.25):
         level += (dice.uniform(-1, 1) - level) * bright
         samples.append(level * math.sin(math.pi * (index / total) ** 0.5) ** 2)
     return _file([(index * step, samples) for index in range(count)], volume)
+
+
+@kind
+def voice(pitches="600 900 500", length=0.4, count=1, rough=0.0, volume=0.3):
+    """An animal's cry that glides through `pitches`, in hertz. Each repeat is a little lower."""
+    points, total, dice, cries = [float(pitch) for pitch in pitches.split()], int(length * RATE), random.Random(3), []
+    for repeat in range(count):
+        phase, samples = 0, []
+        for index in range(total):
+            leg, share = divmod(index / total * (len(points) - 1), 1)
+            pitch = (points[int(leg)] * (1 - share) + points[int(leg) + 1] * share) * 0.95 ** repeat
+            phase += math.tau * pitch * (1 + rough * dice.uniform(-1, 1)) / RATE
+            # The mouth opens and closes, and the overtones come and go with it.
+            opening = math.sin(math.pi * (index / total) ** 0.6)
+            samples.append(sum(opening ** overtone * math.sin(overtone * phase) / overtone for overtone in range(1, 6)))
+        cries.append((repeat * length * 1.25, samples))
+    return _file(cries, volume)

@@ -13,6 +13,7 @@
 #include "games/tabirdla/TaBirdla.h"
 #include "games/tlmn/Tlmn.h"
 #include "games/xocdinosaurdia/XocDinosaurdia.h"
+#include "minigames/animalwar/AnimalWar.h"
 #include "model/TableHandlers.h"
 #include "model/UserHandlers.h"
 #include "popups/chat/ChatWindow.h"
@@ -42,6 +43,7 @@ void wireApplication() {
     registerBinh();
     registerThreeCardGames();
     registerFiveCardGames();
+    animalwar::installAnimalWar();
 }
 
 }  // namespace kovrane

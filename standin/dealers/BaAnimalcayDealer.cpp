@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "standin/dealers/BettingDealer.h"
+#include "standin/table/Cards.h"
 
 namespace standin {
 
@@ -26,13 +26,13 @@ constexpr double kSecondsPerSeat = 0.5;
 constexpr int kAce = 10;
 
 bool isInPack(int card) {
-    const int rank = card / 4;
+    const int rank = card / kSuits;
     return (rank >= 1 && rank <= 8) || rank == kAce;
 }
 
 int points(const Bytes& cards) {
     int sum = 0;
-    for (const int card : cards) sum += card / 4 == kAce ? 1 : card / 4 + 1;
+    for (const int card : cards) sum += card / kSuits == kAce ? 1 : card / kSuits + 1;
     return (sum - 1) % 10 + 1;
 }
 
@@ -70,7 +70,7 @@ void BaAnimalcayDealer::describe() {
         Writer record;
         record.byte(0).byte(hand.status == Status::Shown ? points(hand.cards) : -1);
         record.byte(static_cast<int>(hand.status)).int32(hand.bet).int32(table_.money(*seat));
-        seat->data = record.raw(cardList(hand.cards, isOpen(*seat)));
+        seat->data = record.raw(countedHand(hand.cards, isOpen(*seat)));
     }
 }
 
@@ -95,7 +95,7 @@ void BaAnimalcayDealer::dealCards() {
         Hand& hand = hands_.at(seat->number);
         hand.status = Status::Holding;
         hand.cards = deck.raw(kHandSize);
-        dealt.int32(seat->userId()).raw(cardList(hand.cards, isOpen(*seat)));
+        dealt.int32(seat->userId()).raw(countedHand(hand.cards, isOpen(*seat)));
         table_.after(kDealSeconds + patience(*seat), [this, seat] { show(*seat); });
     }
     table_.act(table_.turnUserId, kDeal, dealt);
@@ -105,7 +105,7 @@ void BaAnimalcayDealer::show(Seat& seat) {
     Hand& hand = hands_.at(seat.number);
     if (hand.status != Status::Holding) return;
     hand.status = Status::Shown;
-    table_.act(seat.userId(), kShow, cardList(hand.cards));
+    table_.act(seat.userId(), kShow, counted(hand.cards));
     if (allAre(Status::Shown)) table_.after(kPause, [this] { settle(); });
 }
 

@@ -7,7 +7,6 @@ namespace standin {
 
 namespace {
 
-constexpr std::uint8_t kFaceDown = 0xFF;
 constexpr double kPauseAfterRound = 1;
 constexpr double kPayoutSeconds = 7;
 constexpr int kMaxRaiseInStakes = 10;
@@ -17,10 +16,6 @@ constexpr int kBold = 0;
 constexpr int kTimid = 1;
 
 }  // namespace
-
-Bytes cardList(const Bytes& cards, bool faceUp) {
-    return Writer().byte(static_cast<int>(cards.size())).raw(faceUp ? cards : Bytes(cards.size(), kFaceDown));
-}
 
 void BettingDealer::collectAntes() {
     hands_.clear();

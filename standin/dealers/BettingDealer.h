@@ -74,7 +74,4 @@ private:
     bool isShowdown_ = false;
 };
 
-// A count byte and the cards, or as many backs.
-Bytes cardList(const Bytes& cards, bool faceUp = true);
-
 }  // namespace standin

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
+#include "standin/table/Cards.h"
+
 namespace standin {
 
 namespace {
@@ -12,7 +14,6 @@ enum Report { kPlayerArranged = 3, kPlayersArranged = 4, kSpecialHands = 7 };
 
 constexpr int kHandSize = 13;
 constexpr int kLowestCard = 4;
-constexpr int kHidden = 0xFF;
 constexpr int kMisset = 0xFF;
 constexpr int kPlayedOut = 1;
 constexpr int kStakesForSpecial = 6;
@@ -24,10 +25,6 @@ constexpr double kPauseSeconds = 1;
 constexpr double kSpecialShowSeconds = 4;
 // The client's show of the three rows and the totals.
 constexpr double kResultSeconds = 16;
-
-Bytes counted(const Bytes& cards) {
-    return Writer().byte(static_cast<int>(cards.size())).raw(cards);
-}
 
 Bytes readCounted(Reader& reader) {
     return reader.raw(static_cast<std::uint8_t>(reader.byte()));
@@ -82,7 +79,7 @@ void BinhDealer::describe() {
     for (Seat* seat : table_.players()) {
         const Holding& holding = holdingOf(*seat);
         const bool isSeen = holding.isOpen || table_.isUser(*seat);
-        const Bytes cards = isSeen ? holding.cards : Bytes(kHandSize, kHidden);
+        const Bytes cards = isSeen ? holding.cards : Bytes(kHandSize, kFaceDown);
         seat->data = Writer().zeros(2).byte(holding.isArranged).raw(counted(cards));
     }
 }

@@ -1,5 +1,7 @@
 #include "standin/dealers/FiveCardDealer.h"
 
+#include "standin/table/Cards.h"
+
 namespace standin {
 
 namespace {
@@ -7,7 +9,6 @@ namespace {
 constexpr int kCall = 3;
 constexpr int kDealRound = 7;
 constexpr int kDealRest = 8;
-constexpr int kSuits = 4;
 constexpr double kRoundSeconds = 1;
 // Long enough to look at the last cards before the showdown.
 constexpr double kRestSeconds = 3;
@@ -51,7 +52,7 @@ Bytes FiveCardDealer::recordOf(const Seat& seat, const Hand& hand) {
     Writer record;
     record.byte(!hand.folded).byte(!hand.folded).byte(isNamed ? static_cast<int>(best.kind) : 0).zeros(2);
     record.int32(hand.bet).int32(table_.money(seat));
-    return record.raw(isOpen(seat) ? cardList(hand.cards) : closedHand(seat)).raw(cardList(best.cards));
+    return record.raw(isOpen(seat) ? counted(hand.cards) : closedHand(seat)).raw(counted(best.cards));
 }
 
 }  // namespace standin

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "standin/table/Cards.h"
+
 namespace standin {
 
 namespace {
@@ -19,9 +21,9 @@ constexpr double kDealSeconds = 2.5;
 
 int points(Bytes cards) {
     std::ranges::sort(cards);
-    const int low = cards[0] / 4;
-    const int middle = cards[1] / 4;
-    const int high = cards[2] / 4;
+    const int low = cards[0] / kSuits;
+    const int middle = cards[1] / kSuits;
+    const int high = cards[2] / kSuits;
     if (low == high) return kTriple;
     if (middle == low + 1 && (high == middle + 1 || (low == 2 && high == kAce))) return kStraight;
     if (low >= kJack && high < kAce) return kFaces;
@@ -54,7 +56,7 @@ void LiengDealer::describe() {
         Writer record;
         record.byte(!hand->folded).byte(!hand->folded).byte(0).byte(isOpen(seat) ? points(hand->cards) : -1);
         seat.data =
-            record.int32(hand->bet).int32(table_.money(seat)).raw(cardList(hand->cards, isOpen(seat)));
+            record.int32(hand->bet).int32(table_.money(seat)).raw(countedHand(hand->cards, isOpen(seat)));
     }
 }
 

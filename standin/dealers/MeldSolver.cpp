@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "standin/table/Cards.h"
+
 namespace standin::melds {
 namespace {
-
-constexpr int kSuits = 4;
 
 // Every selection of the cards that holds the first one and is a meld.
 std::vector<Bytes> meldsOfFirst(const Bytes& cards) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "standin/table/Cards.h"
+
 namespace standin {
 
 namespace {
@@ -24,11 +26,11 @@ Bytes PohkerDealer::dealCards(bool isRest) {
     const int total = isRest ? kMostCards : std::max(cardsOut() + 1, kFirstSharedCards);
     Bytes cards;
     while (cardsOut() < total) cards.push_back(shared_.emplace_back(draw()));
-    return cardList(cards);
+    return counted(cards);
 }
 
 Bytes PohkerDealer::tableCards() const {
-    return cardList(table_.state == TableState::Waiting ? Bytes{} : shared_);
+    return counted(table_.state == TableState::Waiting ? Bytes{} : shared_);
 }
 
 }  // namespace standin

@@ -5,12 +5,13 @@
 #include <functional>
 #include <utility>
 
+#include "standin/table/Cards.h"
+
 namespace standin {
 
 namespace {
 
 constexpr int kHandSize = 5;
-constexpr int kSuits = 4;
 // A strength is the kind followed by the five ranks, as digits of this base.
 constexpr int kStrengthBase = 16;
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <tuple>
 
+#include "standin/table/Cards.h"
+
 namespace standin {
 
 namespace {
@@ -13,7 +15,6 @@ constexpr int kPlay = 1;
 constexpr int kCut = 2;
 constexpr int kPass = 3;
 
-constexpr int kHidden = 0xFF;
 constexpr int kLastPlace = 4;
 constexpr int kPutOut = 5;
 constexpr int kPlayedOut = 1;
@@ -27,10 +28,6 @@ constexpr double kLastPlaySeconds = 1;
 Bytes descending(Bytes cards) {
     std::ranges::sort(cards, std::greater{});
     return cards;
-}
-
-Bytes counted(const Bytes& cards) {
-    return Writer().byte(static_cast<int>(cards.size())).raw(cards);
 }
 
 }  // namespace
@@ -80,10 +77,8 @@ void ShedDealer::describe() {
     for (Seat* seat : table_.players()) {
         const Hand& hand = hands_.at(seat->userId());
         const bool isOpen = table_.isUser(*seat) || seat->result != 0;
-        seat->data = Writer()
-                         .byte(hand.place)
-                         .raw(seatExtras(seat->userId()))
-                         .raw(counted(isOpen ? hand.cards : Bytes(hand.cards.size(), kHidden)));
+        seat->data =
+            Writer().byte(hand.place).raw(seatExtras(seat->userId())).raw(countedHand(hand.cards, isOpen));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "standin/dealers/MeldSolver.h"
+#include "standin/table/Cards.h"
 
 namespace standin {
 namespace {
@@ -14,7 +15,6 @@ enum Move { kDiscard = 1, kTake, kDraw, kLayDown, kSend, kDeclare };
 constexpr int kHandSize = 9;
 constexpr int kLastRound = 4;
 constexpr int kWinningTakes = 3;
-constexpr std::uint8_t kHidden = 0xFF;
 constexpr int kNoPoints = 255;
 constexpr int kNoMeldsPlace = 5;
 constexpr int kGoingOutStakes = 5;
@@ -24,9 +24,7 @@ constexpr double kFlightSeconds = 0.4;
 constexpr double kSecondsBeforeResult = 1.2;
 constexpr double kResultSeconds = 8;
 
-Bytes counted(const Bytes& cards) {
-    return Writer().byte(static_cast<int>(cards.size())).raw(cards);
-}
+using standin::counted;
 
 Bytes counted(const std::vector<Bytes>& lists) {
     Writer out;
@@ -83,7 +81,7 @@ Bytes TaBirdlaDealer::seatData(const Hand& hand, bool isOpen, int points) {
     const bool hasLaidDown = hasDrawn && round() == kLastRound && step_ != Step::LayDown;
     Writer out;
     out.byte(0).byte(points).byte((hasDrawn ? 1 : 0) | (hasLaidDown ? 2 : 0));
-    out.raw(counted(isOpen ? hand.cards : Bytes(hand.cards.size() - hand.taken.size(), kHidden)));
+    out.raw(counted(isOpen ? hand.cards : Bytes(hand.cards.size() - hand.taken.size(), kFaceDown)));
     return out.raw(counted(hand.discards))
         .raw(counted(hand.taken))
         .raw(counted(hand.melds))

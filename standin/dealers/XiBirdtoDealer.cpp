@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "standin/table/Cards.h"
+
 namespace standin {
 
 namespace {
@@ -9,7 +11,6 @@ namespace {
 constexpr int kRanks = 7;
 constexpr int kOpenCard = 1;
 constexpr int kCardsOpened = 2;
-constexpr std::uint8_t kFaceDown = 0xFF;
 // The opponents choose one after the other.
 constexpr double kSecondsPerChoice = 0.5;
 
@@ -68,7 +69,7 @@ Bytes XiBirdtoDealer::dealCards(bool isRest) {
 Bytes XiBirdtoDealer::closedHand(const Seat& seat) {
     Bytes cards = handOf(seat).cards;
     cards.front() = kFaceDown;
-    return cardList(cards, !choosing_.contains(seat.number));
+    return countedHand(cards, !choosing_.contains(seat.number));
 }
 
 }  // namespace standin

@@ -22,7 +22,7 @@ protected:
     void setRecord(int number, int status = 0, int bet = 0, const Bytes& cards = {}, int points = -1) {
         Writer record;
         record.byte(0).byte(points).byte(status).int32(bet).int32(table().money(seat(number)));
-        seat(number).data = record.byte(static_cast<int>(cards.size())).raw(cards);
+        seat(number).data = record.raw(counted(cards));
     }
 
     void startHand(int bankerSeat) {

@@ -27,7 +27,7 @@ protected:
             .byte(points)
             .int32(bets_[number])
             .int32(table().money(seat(number)));
-        seat(number).data = record.byte(static_cast<int>(cards.size())).raw(cards);
+        seat(number).data = record.raw(counted(cards));
     }
 
     void startHand(int firstSeat) {

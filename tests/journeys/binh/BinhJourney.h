@@ -18,9 +18,6 @@ protected:
     static constexpr int kFirstLabel = 506;
     static constexpr int kLastLabel = 521;
 
-    static Bytes counted(const Bytes& cards) {
-        return Writer().byte(static_cast<int>(cards.size())).raw(cards);
-    }
     static Bytes seatBytes(const Bytes& cards, bool handedIn = false) {
         return Writer().zeros(2).byte(handedIn).raw(counted(cards));
     }

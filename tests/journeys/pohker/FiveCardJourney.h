@@ -16,10 +16,6 @@ protected:
     static constexpr int kPair = 2;
     static constexpr PathId kPairPicture{507};
 
-    static Bytes counted(const Bytes& cards) {
-        return Writer().byte(static_cast<int>(cards.size())).raw(cards);
-    }
-
     void setRecord(int number, const Bytes& cards, int kind = 0, const Bytes& winningCards = {}) {
         Writer record;
         record.byte(1).byte(1).byte(kind).zeros(2).int32(100).int32(table().money(seat(number)));

@@ -27,9 +27,6 @@ protected:
 
     explicit ShedJourney(Dialect dialect) : dialect_(std::move(dialect)) {}
 
-    static Bytes counted(const Bytes& cards) {
-        return Writer().byte(static_cast<int>(cards.size())).raw(cards);
-    }
     Bytes seatBytes(const Bytes& cards, int place = 0) const {
         return Writer().byte(place).raw(dialect_.seatExtras).raw(counted(cards));
     }

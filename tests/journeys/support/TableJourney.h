@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CardImages.h"
+#include "standin/table/Cards.h"
 #include "standin/table/Table.h"
 #include "tests/journeys/support/Journey.h"
 
@@ -12,6 +13,8 @@ namespace kovrane {
 class OBoard;
 class OPlayer;
 class PlayerCac;
+
+using standin::counted;
 
 // A visit to a table of any game. Seats count from 1.
 class TableJourney : public Journey {
@@ -22,7 +25,7 @@ public:
     static constexpr PathId kSitButton{197};
     static constexpr PathId kInviteButton{198};
     // A card that the user may not see, as the server sends it.
-    static constexpr std::uint8_t kHidden = 0xFF;
+    static constexpr std::uint8_t kHidden = standin::kFaceDown;
 
     // Getting there.
 

@@ -36,9 +36,7 @@ protected:
         Bytes bytes() const {
             Writer out;
             out.byte(0).byte(points).byte(turnFlags);
-            const auto list = [&out](const Bytes& cards) {
-                out.byte(static_cast<int>(cards.size())).raw(cards);
-            };
+            const auto list = [&out](const Bytes& cards) { out.raw(counted(cards)); };
             for (const Bytes& cards : {hand, discards, taken}) list(cards);
             out.byte(static_cast<int>(melds.size()));
             std::ranges::for_each(melds, list);

@@ -191,7 +191,11 @@ void PlayerCac::showMoneyChange(int change, int money) {
     removeChange();
     changeLabel_ = createMoneyFigure(this, anchor::kBottom);
     changeLabel_->setString(Utils::formatMoneySigned(change));
-    changeLabel_->setPosition(kChangePosition);
+    // A long figure at a side seat would run off the screen.
+    const float halfWidth = changeLabel_->getContentSize().width / 2;
+    const float x =
+        std::min(std::max(getPositionX() + kChangePosition.x, halfWidth), kDesignSize.width - halfWidth);
+    changeLabel_->setPosition({x - getPositionX(), kChangePosition.y});
 
     engine::Vector<engine::Action> bounces;
     for (const float height : kChangeBounces) {

@@ -1,6 +1,7 @@
 #include "standin/dealers/SamDealer.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace standin {
 
@@ -17,8 +18,11 @@ constexpr int kLost = 4;
 constexpr int kStakesForSam = 20;
 
 constexpr double kThinkingSeconds = 2;
-// An opponent declares when the ranks of the hand add up to this, which about one hand in thirty does.
-constexpr int kRanksToDeclare = 80;
+// Each further card makes a play as hard to beat as this many ranks do.
+constexpr int kSafetyPerCard = 3;
+constexpr int kSafetyOfTwos = 100;
+// An opponent declares when all plays but the last are this safe.
+constexpr int kSafeEnough = 14;
 
 }  // namespace
 
@@ -65,6 +69,30 @@ int SamDealer::outrightKind(const Bytes& cards) {
     return pairs == 5 ? kFivePairs : 0;
 }
 
+int SamDealer::safety(const Play& play) {
+    if (rank(play.cards[0]) == kTopRank) return kSafetyOfTwos;
+    return rank(play.cards[0]) + kSafetyPerCard * (static_cast<int>(play.cards.size()) - 1);
+}
+
+std::vector<ShedDealer::Play> SamDealer::planDeclaration(Bytes cards) const {
+    std::vector<Play> plan;
+    while (!cards.empty()) {
+        plan.push_back(
+            std::ranges::max(playsIn(cards), {}, [](const Play& play) { return play.cards.size(); }));
+        for (const auto card : plan.back().cards) std::erase(cards, card);
+    }
+    std::ranges::stable_sort(plan, std::greater{}, safety);
+    return plan;
+}
+
+// A declarer always leads, and the twos go first, so the plan breaks no rule.
+std::optional<ShedDealer::Play> SamDealer::choosePlay(int userId) const {
+    if (userId != declarerId_) return ShedDealer::choosePlay(userId);
+    Play lead = planDeclaration(hands_.at(userId).cards).front();
+    lead.userId = userId;
+    return lead;
+}
+
 void SamDealer::deal() {
     phase_ = kOpen;
     declarerId_ = 0;
@@ -74,6 +102,8 @@ void SamDealer::deal() {
 }
 
 void SamDealer::onDealt() {
+    // A quick user has declared already.
+    if (phase_ != kOpen) return;
     for (const auto& [userId, hand] : hands_) {
         if (outrightKind(hand.cards) == 0) continue;
         outrightWinnerId_ = userId;
@@ -91,9 +121,9 @@ void SamDealer::onAction(int subCommand, Reader& arguments) {
 void SamDealer::answerForOpponents() {
     for (const Seat* seat : table_.players()) {
         if (table_.isUser(*seat)) continue;
-        int ranks = 0;
-        for (const int card : hands_.at(seat->userId()).cards) ranks += rank(card);
-        answer(seat->userId(), ranks >= kRanksToDeclare);
+        const std::vector<Play> plan = planDeclaration(hands_.at(seat->userId()).cards);
+        const auto isSafe = [](const Play& play) { return safety(play) >= kSafeEnough; };
+        answer(seat->userId(), std::all_of(plan.begin(), plan.end() - 1, isSafe));
     }
 }
 

@@ -24,6 +24,7 @@ private:
     std::optional<Play> classify(const Bytes& cards) const override;
     bool beats(const Play& play, const Play& last) const override;
     bool allows(const Hand& hand, const Play& play) const override;
+    std::optional<Play> choosePlay(int userId) const override;
     void onDealt() override;
     bool goesOnAfter(const Play& play) override { return declarerId_ == 0 || play.userId == declarerId_; }
     int settle() override;
@@ -32,6 +33,10 @@ private:
 
     // The kind of ending for a hand that wins as it is dealt, or 0.
     static int outrightKind(const Bytes& cards);
+    // How hard the play is to beat, on the scale of the ranks.
+    static int safety(const Play& play);
+    // The hand as a few long plays, the safest first. Only the last of them may be beaten without harm.
+    std::vector<Play> planDeclaration(Bytes cards) const;
     void answerForOpponents();
     void answer(int userId, bool declares);
     void closeDeclaration();

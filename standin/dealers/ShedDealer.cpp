@@ -128,24 +128,29 @@ void ShedDealer::moveFor(int userId) {
     pass(userId);
 }
 
-// Trying every part of the hand needs no knowledge of the rules. The best play gets rid of the lowest card,
-// and of as many others as it can.
-std::optional<ShedDealer::Play> ShedDealer::choosePlay(int userId) const {
-    const auto cost = [](const Play& play) {
-        return std::tuple(std::ranges::min(play.cards), -std::ssize(play.cards), play.cards.front());
-    };
-    const Bytes& hand = hands_.at(userId).cards;
-    std::optional<Play> best;
+// Trying every part of the hand needs no knowledge of the rules.
+std::vector<ShedDealer::Play> ShedDealer::playsIn(const Bytes& hand) const {
+    std::vector<Play> plays;
     Bytes cards;
     for (unsigned chosen = 1; chosen < 1u << hand.size(); ++chosen) {
         cards.clear();
         for (std::size_t i = 0; i < hand.size(); ++i) {
             if (chosen >> i & 1) cards.push_back(hand[i]);
         }
-        std::optional<Play> candidate = classify(cards);
-        if (!candidate) continue;
-        candidate->userId = userId;
-        if (isLegal(*candidate) && (!best || cost(*candidate) < cost(*best))) best = std::move(candidate);
+        if (std::optional<Play> found = classify(cards)) plays.push_back(std::move(*found));
+    }
+    return plays;
+}
+
+// The best play gets rid of the lowest card, and of as many others as it can.
+std::optional<ShedDealer::Play> ShedDealer::choosePlay(int userId) const {
+    const auto cost = [](const Play& play) {
+        return std::tuple(std::ranges::min(play.cards), -std::ssize(play.cards), play.cards.front());
+    };
+    std::optional<Play> best;
+    for (Play& candidate : playsIn(hands_.at(userId).cards)) {
+        candidate.userId = userId;
+        if (isLegal(candidate) && (!best || cost(candidate) < cost(*best))) best = std::move(candidate);
     }
     return best;
 }

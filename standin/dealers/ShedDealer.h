@@ -50,6 +50,8 @@ protected:
     virtual bool beats(const Play& play, const Play& last) const = 0;
     virtual bool allows(const Hand&, const Play&) const { return true; }
     virtual bool goesOutOfTurn(const Play&) const { return false; }
+    // The move of an opponent, or of a user whose time is up. Nothing is a pass.
+    virtual std::optional<Play> choosePlay(int userId) const;
     // The last card of the deal has landed.
     virtual void onDealt() { giveTurn(table_.turnUserId); }
     // The play is on the table and was reported. Answers false to end the game now.
@@ -66,6 +68,8 @@ protected:
     // One card, two to four of a kind, or a straight below the top rank.
     static std::optional<Play> classifyPlain(const Bytes& cards);
 
+    // Every play that can be made of some of these cards, whatever lies on the table.
+    std::vector<Play> playsIn(const Bytes& hand) const;
     // Starts the player's time. The client is not told.
     void giveTurn(int userId);
     void pay(Seat& loser, Seat& winner, int stakes);
@@ -80,7 +84,6 @@ private:
     int chooseOpener() const;
     bool isLegal(const Play& play) const;
     std::optional<Play> readPlay(int userId, Reader& arguments) const;
-    std::optional<Play> choosePlay(int userId) const;
     void moveFor(int userId);
     void play(const Play& play);
     void pass(int userId);

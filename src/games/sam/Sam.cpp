@@ -11,10 +11,16 @@ namespace {
 constexpr TextId kWinsOutright{263};
 constexpr TextId kDeclares{264};
 
-constexpr Vec2 kNoticeCenter{400, 250};
+// Below the played cards, for it stays up while they land.
+constexpr Vec2 kNoticeCenter{400, 192};
 constexpr float kWinningHandY = 200;
-// From the bottom-right corner of the panel.
-constexpr Vec2 kOwnAmountOffset{20, 44};
+// From the bottom-right corner of the panel to just above the hand.
+constexpr Vec2 kOwnAmountOffset{20, 68};
+// From the bottom edge of the panel to just below its name plate.
+constexpr float kAmountDrop = 39;
+// The open hands of the side seats reach below the top seat, whose amount goes to the left of its title.
+constexpr int kTopPosition = 2;
+constexpr float kTopAmountGap = 27;
 
 }  // namespace
 
@@ -22,8 +28,10 @@ void SamResult::prepareAmount(int change) {
     const Rect& panel = panelBox();
     if (position() == 0) {
         setAmount(change, Vec2{panel.getMaxX(), panel.getMinY()} + kOwnAmountOffset, anchor::kBottomLeft);
+    } else if (position() == kTopPosition) {
+        setAmount(change, {panel.getMinX() - kTopAmountGap, panel.center().y}, anchor::kRight);
     } else {
-        setAmount(change, {panel.center().x, panel.getMinY()}, anchor::kCenter);
+        setAmount(change, {panel.center().x, panel.getMinY() - kAmountDrop}, anchor::kCenter);
     }
 }
 
@@ -44,6 +52,8 @@ void Sam::showNotice(const std::string& declarerName) {
 }
 
 void Sam::showWinningHand(const std::string& winnerName, const CardBytes& hand) {
+    // Further down, the last trick would lie under the caption.
+    playedArea().stepBack();
     resultHandRow_->showCards(composeText(winnerName, kWinsOutright), hand);
 }
 

@@ -10,8 +10,7 @@ using SamCard = ShedCard;
 using SamOut = ShedOut;
 using SamRank = ShedRank;
 
-// The result at a seat of Sam: the title across the panel, and the amount below it or, for the user, beside
-// it.
+// The result at a seat of Sam: the title across the panel, and the amount on the cloth next to it.
 class SamResult : public ShedResult {
 public:
     explicit SamResult(const SeatView& seat) : ShedResult(seat, kWinAndLosePlaces) {}

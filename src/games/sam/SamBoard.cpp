@@ -43,15 +43,12 @@ void SamBoard::parseGameData(DantaInChim& data) {
 void SamBoard::showRound() {
     if (takesDeclarations()) return scene().control<SamControl>().showDeclareCountdown(true);
     ShedBoard::showRound();
-}
-
-void SamBoard::resumeGame() {
-    scene().control<SamControl>().refreshTurnButtons();
-    showDeclarer();
+    if (isPlaying()) showDeclarer();
 }
 
 void SamBoard::startGame() {
     declarePhase_ = DeclarePhase::Open;
+    declarerId_ = 0;
     ShedBoard::startGame();
 }
 
@@ -118,12 +115,6 @@ void SamBoard::showResult(DantaInChim& data) {
     if (!winner || winner->isOwn() || endKind < kFirstOutrightWin || endKind > kLastOutrightWin) return;
     scene<Sam>().showWinningHand(winner->name, winner->hand);
     winner->handRow().clear();
-}
-
-void SamBoard::resetRound() {
-    ShedBoard::resetRound();
-    declarePhase_ = DeclarePhase::Open;
-    declarerId_ = 0;
 }
 
 }  // namespace kovrane

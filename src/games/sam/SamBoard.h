@@ -21,13 +21,11 @@ private:
     TablePlayer* createPlayer() override { return make<SamPlayer>(*this); }
     void parseGameData(DantaInChim& data) override;
     void showRound() override;
-    void resumeGame() override;
     void startGame() override;
     void finishDeal() override;
     void onAction(GameAction& action) override;
     void clearPlays() override;
     void showResult(DantaInChim& data) override;
-    void resetRound() override;
 
     void onDeclareAnswer(DantaInChim& body);
     void onDeclareClosed(DantaInChim& body);

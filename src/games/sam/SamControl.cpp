@@ -65,12 +65,8 @@ void SamControl::showDeclareCountdown(bool show) {
 }
 
 void SamControl::refreshTurnButtons() {
-    const ShedPlayer* own = activePlayer();
-    // The last cards of a deal are still in the air when it ends.
-    if (!own || (own->hand.empty() && own->pendingCards.empty())) return;
-    const SamBoard& table = board<SamBoard>();
-    if (table.takesDeclarations()) return showDeclareButtons();
-    if (table.isOwnTurn()) showTurnButtons(!table.trick().empty());
+    if (!board<SamBoard>().takesDeclarations()) return ShedControl::refreshTurnButtons();
+    if (holdsCards()) showDeclareButtons();
 }
 
 void SamControl::onCountdownTick() {

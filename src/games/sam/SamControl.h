@@ -17,8 +17,8 @@ public:
     // The question and the clock alone, which is all that a viewer sees.
     void showDeclareCountdown(bool show);
     void closeDeclare() { hideAll(); }
-    // Adds the buttons that the state of the game calls for. A running clock stays.
-    void refreshTurnButtons();
+    // A running clock stays.
+    void refreshTurnButtons() override;
 
 private:
     void onCountdownTick() override;

@@ -15,8 +15,7 @@ void ShedBoard::showRound() {
 }
 
 void ShedBoard::resumeGame() {
-    const TablePlayer* own = ownPlayer();
-    if (own && !own->hand.empty()) refreshOwnTurnControls();
+    scene().control<ShedControl>().refreshTurnButtons();
 }
 
 void ShedBoard::finishDeal() {
@@ -27,8 +26,8 @@ void ShedBoard::finishDeal() {
 void ShedBoard::onAction(GameAction& action) {
     switch (variant_.wire.moveOf(action.subCommand)) {
         case ShedMove::Turn: return onTurnMessage(action.body);
-        case ShedMove::Play: return onPlayMessage(readPlay(action.body, variant_.wire));
-        case ShedMove::Cut: return onPlayMessage(readCut(action.body, variant_.wire));
+        case ShedMove::Play: return onPlayMessage(action.body);
+        case ShedMove::Cut: return onCutMessage(action.body);
         case ShedMove::Pass: return onPassMessage(action.body);
         case ShedMove::TableCleared: return onTableClearedMessage(action.body);
     }
@@ -36,6 +35,20 @@ void ShedBoard::onAction(GameAction& action) {
 
 void ShedBoard::onTurnMessage(DantaInChim& body) {
     if (const std::optional<int> userId = readTurn(body)) giveTurn(*userId);
+}
+
+void ShedBoard::onPlayMessage(DantaInChim& body) {
+    const std::optional<PlayReport> report = readPlay(body, variant_.wire);
+    if (!report) return;
+    showPlay(*report);
+    playEffect(PathId::PlaySound);
+}
+
+void ShedBoard::onCutMessage(DantaInChim& body) {
+    const std::optional<PlayReport> report = readCut(body, variant_.wire);
+    if (!report) return;
+    showPlay(*report);
+    playEffect(PathId::CutSound);
 }
 
 void ShedBoard::onPassMessage(DantaInChim& body) {
@@ -52,27 +65,25 @@ void ShedBoard::onTableClearedMessage(DantaInChim& body) {
     giveTurn(*userId);
 }
 
-void ShedBoard::onPlayMessage(const std::optional<PlayReport>& report) {
-    if (!report) return;
+void ShedBoard::showPlay(const PlayReport& report) {
     dealer().complete();
-    beforePlay(*report);
-    for (const int userId : report->putOutUserIds) {
+    beforePlay(report);
+    for (const int userId : report.putOutUserIds) {
         if (auto* putOut = findPlayer<ShedPlayer>(userId)) putOut->takePlace(kPutOutPlace);
     }
 
-    const CardBytes& cards = report->play.combo.cards;
-    if (auto* player = findPlayer<ShedPlayer>(report->play.userId)) {
-        if (report->payment) payForCut(*player, *report->payment);
+    const CardBytes& cards = report.play.combo.cards;
+    if (auto* player = findPlayer<ShedPlayer>(report.play.userId)) {
+        if (report.payment) payForCut(*player, *report.payment);
         player->discard(cards);
-        player->takePlace(report->place);
-        if (report->place > 0 && !report->payment) {
+        player->takePlace(report.place);
+        if (report.place > 0 && !report.payment) {
             player->hand.clear();
             player->layOutHand();
         }
     }
-    if (!cards.empty()) trick_.push_back(report->play);
-    handOver(report->handOver);
-    playEffect(report->payment ? PathId::CutSound : PathId::PlaySound);
+    if (!cards.empty()) trick_.push_back(report.play);
+    handOver(report.handOver);
 }
 
 // The message does not name the victim, who is the owner of the last play.
@@ -110,6 +121,7 @@ void ShedBoard::clearPlays() {
 }
 
 void ShedBoard::showResult(DantaInChim&) {
+    scene<ShedScene>().uncoverHands();
     const TablePlayer* winner = findWinner();
     if (!winner) return;
     for (ShedPlayer* player : seated<ShedPlayer>()) {

@@ -35,9 +35,11 @@ protected:
 
 private:
     void onTurnMessage(DantaInChim& body);
+    void onPlayMessage(DantaInChim& body);
+    void onCutMessage(DantaInChim& body);
     void onPassMessage(DantaInChim& body);
     void onTableClearedMessage(DantaInChim& body);
-    void onPlayMessage(const std::optional<PlayReport>& report);
+    void showPlay(const PlayReport& report);
     void payForCut(ShedPlayer& cutter, const CutPayment& payment);
     void handOver(const HandOver& next);
     void refreshOwnTurnControls();

@@ -1,5 +1,7 @@
 #include "games/shedding/ShedCard.h"
 
+#include <algorithm>
+
 #include "core/CardImages.h"
 #include "ui/LabelBuilders.h"
 #include "ui/SpriteBuilders.h"
@@ -17,7 +19,13 @@ constexpr Vec2 smallRowOffset(Side side) {
     return {-kSmallCard.width - kGap, side == Side::Top ? kTopSeatLift : kGap};
 }
 
-constexpr float kSmallSpacing = 20;
+// The cards that are left at the end keep clear of the title across the panel and of the amount above it.
+constexpr float kFacesGap = 27;
+constexpr float kFacesDrop = 4;
+constexpr float kFaceSpacing = 20;
+// Two whole hands of this width meet in the middle of the table.
+constexpr float kWidestFaces = 280;
+
 constexpr Vec2 kBadgeCenter{22, 30};
 constexpr Vec2 kCountCenter{23, 32};
 constexpr Color3B kCountColor{255, 161, 0};
@@ -63,19 +71,21 @@ Vec2 OwnShedCard::getPlayStartPosition(int remaining) const {
 }
 
 SmallShedCard::SmallShedCard(OBoard& board, const SeatView& seat)
-    : board_(&board), spreadsLeft_(seat.side == Side::Right) {
-    setPosition(seat.box().origin + smallRowOffset(seat.side));
+    : board_(&board), panelBox_(seat.box()), spreadsLeft_(seat.side == Side::Right) {
+    setPosition(panelBox_.origin + smallRowOffset(seat.side));
 }
 
 void SmallShedCard::setCards(const CardBytes& descending) {
     clear();
+    if (descending.empty()) return;
     if (board_->state == BoardState::Result) showFaces(descending);
-    if (board_->isPlaying() && !descending.empty()) showCount(static_cast<int>(descending.size()));
+    if (board_->isPlaying()) showCount(static_cast<int>(descending.size()));
 }
 
 void SmallShedCard::clear() {
     removeAllChildren();
     count_ = 0;
+    facesBox_.reset();
 }
 
 void SmallShedCard::showCount(int count) {
@@ -88,10 +98,17 @@ void SmallShedCard::showCount(int count) {
 }
 
 void SmallShedCard::showFaces(const CardBytes& cards) {
-    float x = spreadsLeft_ ? -kSmallSpacing * (static_cast<float>(cards.size()) - 1) : 0;
+    const auto steps = static_cast<float>(cards.size() - 1);
+    const float spacing = std::min(kFaceSpacing, (kWidestFaces - kSmallCard.width) / std::max(steps, 1.0f));
+    const float width = steps * spacing + kSmallCard.width;
+    const float left =
+        spreadsLeft_ ? panelBox_.getMinX() - kFacesGap - width : panelBox_.getMaxX() + kFacesGap;
+    facesBox_ = Rect{{left, panelBox_.getMinY() - kFacesDrop}, {width, kSmallCard.height}};
+
+    Vec2 corner = facesBox_->origin - getPosition();
     for (const CardByte card : cards) {
-        Utils::createSprite(this, getCardImagePath(card), {x, 0}, anchor::kBottomLeft);
-        x += kSmallSpacing;
+        Utils::createSprite(this, getCardImagePath(card), corner, anchor::kBottomLeft);
+        corner.x += spacing;
     }
 }
 

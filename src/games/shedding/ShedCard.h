@@ -17,6 +17,8 @@ public:
     virtual Vec2 dealTargetPosition(int /*index*/) const { return getPosition(); }
     // Where a played card takes off, when this many of its play, itself included, have not left yet.
     virtual Vec2 getPlayStartPosition(int /*remaining*/) const { return getPosition(); }
+    // Whether cards that were laid open at the end of a game lie in that box.
+    virtual bool reachesInto(const Rect& /*box*/) const { return false; }
 };
 
 // The row of large cards at the bottom, in which the user picks a play. It is always in descending order, so
@@ -50,14 +52,17 @@ public:
     void setCards(const CardBytes& descending) override;
     void addCard(CardByte) override { showCount(count_ + 1); }
     void clear() override;
+    bool reachesInto(const Rect& box) const override { return facesBox_ && facesBox_->intersectsRect(box); }
 
 private:
     void showCount(int count);
     void showFaces(const CardBytes& cards);
 
     RefPtr<OBoard> board_;
+    Rect panelBox_;
     bool spreadsLeft_;
     int count_ = 0;
+    std::optional<Rect> facesBox_;
 };
 
 }  // namespace kovrane

@@ -20,7 +20,11 @@ void ShedControl::showTurnButtons(bool tableHasPlay) {
     leadPlayButton_->setVisible(!tableHasPlay);
 }
 
-void ShedControl::offerCut() {
+void ShedControl::refreshTurnButtons() {
+    if (holdsCards() && board().isOwnTurn()) showTurnButtons(!board<ShedBoard>().trick().empty());
+}
+
+void ShedControl::showCutButton() {
     const ShedBoard& table = board<ShedBoard>();
     const auto goesOutOfTurn = table.variant().rules.goesOutOfTurn;
     if (!goesOutOfTurn || !activePlayer() || table.isOwnTurn() || table.trick().empty()) return;
@@ -31,6 +35,12 @@ void ShedControl::offerCut() {
 
 ShedPlayer* ShedControl::activePlayer() const {
     return board().isPlaying() ? board<ShedBoard>().ownPlayer<ShedPlayer>() : nullptr;
+}
+
+// The last cards of a deal are still in the air when it ends.
+bool ShedControl::holdsCards() const {
+    const ShedPlayer* own = activePlayer();
+    return own && !(own->hand.empty() && own->pendingCards.empty());
 }
 
 void ShedControl::onPlayClicked() {

@@ -15,8 +15,10 @@ public:
 
     // Play and pass, or only play for a user who leads.
     void showTurnButtons(bool tableHasPlay);
-    // The user has changed the selection, which may now be one that goes out of turn.
-    void offerCut();
+    // Adds the buttons that the state of the game calls for, to a bar that shows none.
+    virtual void refreshTurnButtons();
+    // Only if the cards that the user has selected may be played out of turn.
+    void showCutButton();
 
 protected:
     // From the play button.
@@ -24,6 +26,7 @@ protected:
 
     // Null unless a game is running and the user sits.
     ShedPlayer* activePlayer() const;
+    bool holdsCards() const;
 
 private:
     void onPlayClicked();

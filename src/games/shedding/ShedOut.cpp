@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CardImages.h"
+#include "engine/Actions.h"
 #include "ui/SpriteBuilders.h"
 #include "utils/Random.h"
 
@@ -10,6 +11,8 @@ namespace kovrane {
 namespace {
 
 constexpr Rect kArea{{250, 204}, {300, 150}};
+constexpr Vec2 kAside{250, 146};
+constexpr float kStepAsideSeconds = 0.3f;
 constexpr Color3B kDimmed{150, 150, 150};
 
 constexpr float kLowestFan = 20;
@@ -40,6 +43,15 @@ std::vector<Vec2> ShedOut::randomOffsets(int count) {
     const float shift = std::floor((kArea.size.width - kRightMargin - x) * random01());
     for (Vec2& offset : offsets) offset.x += shift;
     return offsets;
+}
+
+void ShedOut::stepAside() {
+    runAction(engine::MoveTo::create(kStepAsideSeconds, kAside));
+}
+
+void ShedOut::stepBack() {
+    stopAllActions();
+    setPosition(kArea.origin);
 }
 
 int ShedOut::dimPlays() {

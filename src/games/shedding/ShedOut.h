@@ -23,6 +23,10 @@ public:
     void showPlays(const Trick& trick);
     void clear() { removeAllChildren(); }
 
+    // Slides down below the hands that the side seats lay open, and back into place at once.
+    void stepAside();
+    void stepBack();
+
 private:
     int newestPlay_ = 0;
 };

@@ -9,6 +9,7 @@ namespace {
 
 // Every other kind of ending is a hand that wins without being played out.
 constexpr int kPlayedOut = 1;
+constexpr int kWinnerPlace = 1;
 
 // Above the bottom edge of the panel.
 constexpr float kWinnerTitleY = -9;
@@ -33,7 +34,7 @@ void ShedResult::showOutcome(const OPlayer& player) {
 
     const bool isPlayedOut = player.board().endKind == kPlayedOut;
     const std::optional<PathId> title = titles_.of(player.resultPlace);
-    if (player.resultPlace == 1) {
+    if (player.resultPlace == kWinnerPlace) {
         setTitleImage(isPlayedOut ? *title : PathId::InstantWinResult, titleCenter(Outcome::Win));
         showWinnerBanner();
         playEffect(Outcome::Win);

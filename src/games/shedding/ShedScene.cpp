@@ -1,5 +1,6 @@
 #include "games/shedding/ShedScene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/CardImages.h"
@@ -15,7 +16,7 @@ ShedScene::ShedScene(ShedBoard& board)
     for (const SeatView& seat : seats()) {
         if (!seat.isBottom()) cardRows_.push_back(add<SmallShedCard>(board, seat));
     }
-    ownHand().onSelectionChanged = {this, [this] { control<ShedControl>().offerCut(); }};
+    ownHand().onSelectionChanged = {this, [this] { control<ShedControl>().showCutButton(); }};
 }
 
 void ShedScene::addSeatMarks() {
@@ -28,6 +29,13 @@ void ShedScene::addSeatMarks() {
 void ShedScene::clearGameView() {
     for (ShedCard* row : cardRows_) row->clear();
     for (ShedRank* badge : rankBadges_) badge->hide();
+    playedArea_->stepBack();
+}
+
+void ShedScene::uncoverHands() {
+    const Rect area = playedArea_->getBoundingBox();
+    const auto isInTheWay = [&area](const ShedCard* row) { return row->reachesInto(area); };
+    if (std::ranges::any_of(cardRows_, isInTheWay)) playedArea_->stepAside();
 }
 
 void ShedScene::flyPlayedCards(const ShedPlayer& player, const CardBytes& cards) {

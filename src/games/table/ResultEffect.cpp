@@ -98,10 +98,6 @@ void ResultEffect::setAmount(int change) {
     if (panelBox_.getMinX() < kNearEdge) position.x += kInwardShift;
     if (panelBox_.getMaxX() > kDesignSize.width - kNearEdge) position.x -= kInwardShift;
     setAmount(change, position, anchor::kCenter);
-
-    // Millions need more room than that.
-    const float halfWidth = amountLabel_->getContentSize().width / 2;
-    amountLabel_->setPositionX(std::clamp(position.x, halfWidth, kDesignSize.width - halfWidth));
 }
 
 void ResultEffect::setAmount(int change, Vec2 position, Vec2 anchor) {

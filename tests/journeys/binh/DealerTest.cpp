@@ -32,7 +32,7 @@ TEST_F(BinhAgainstTheDealer, PlaysHandAfterHandThroughADroppedLink) {
     enterTable(GameType::Binh);
     snapshot("binh_watching");
     tap(kSitButton);
-    while (const int free = table().freeSeat()) table().setReady(table().seatRegular(free).number);
+    fillTable();
 
     for (int hand = 1; hand <= 3; ++hand) {
         getReady();

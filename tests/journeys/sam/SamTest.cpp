@@ -160,6 +160,23 @@ TEST_F(SamJourney, AnOutrightWinnersHandStaysOpenAfterTheWinnerHasLeft) {
     EXPECT_FALSE(shows(kWinsOutright) || shows(kQuestion));
 }
 
+TEST_F(SamJourney, WholeHandsCanBeReadAtTheEnd) {
+    expectReadableResult(10);
+    snapshot("sam_whole_hands");
+}
+
+TEST_F(SamJourney, AViewerWhoSitsDownStillSeesWhoDeclared) {
+    enterTable(arrangeTable(GameType::Sam, 0, {2, 3}));
+    giveHands(hand_);
+    table().start(idAt(2));
+    waitForDeal(20);
+    answers(2, true);
+    plays(2, kSingle, {50}, {.nextSeat = 3});
+    tap(kSitButton);
+    ASSERT_TRUE(board().getOwnPlayer());
+    EXPECT_FALSE(boxOf(notice(2)).intersectsRect(boxOf(cardPicture(50, CardSet::Small))));
+}
+
 TEST_F(SamJourney, IgnoresAnswersThatAreShortOrNameAStranger) {
     startWith(hand_);
     for (int subCommand = 0; subCommand <= 8; ++subCommand) {
@@ -184,7 +201,7 @@ TEST_F(SamJourney, IgnoresAnswersThatAreShortOrNameAStranger) {
 
 TEST_F(SamJourney, PlaysHandAfterHandAgainstTheDealerThroughADroppedLink) {
     sitAtFirstTable(GameType::Sam);
-    while (const int free = table().freeSeat()) table().setReady(table().seatRegular(free).number);
+    fillTable();
 
     // The user declines, declares, and then lets the time run out.
     for (int hand = 1; hand <= 3; ++hand) {

@@ -1,5 +1,7 @@
 #include "tests/journeys/support/ShedJourney.h"
 
+#include <numeric>
+
 #include "games/shedding/ShedBoard.h"
 
 namespace kovrane {
@@ -19,6 +21,36 @@ std::vector<int> choosePlay(const ShedBoard& board) {
 }
 
 }  // namespace
+
+void ShedJourney::expectReadableResult(int cardsLeft) {
+    constexpr Size kCorner{17, 30};
+    const Bytes lastPlay{47, 43, 39};
+    enterTable(arrangeTable(dialect_.game, kMe, {2, 3, 4}));
+    giveHands(lastPlay);
+    table().start(ownId());
+    waitForDeal(12);
+    plays(kMe, kStraight, lastPlay, {.place = 1});
+    seat(kMe).data = seatBytes({}, 1);
+    for (const int number : {2, 3, 4}) {
+        Bytes cards(cardsLeft);
+        std::iota(cards.begin(), cards.end(), (number - 2) * cardsLeft);
+        seat(number).data = seatBytes(cards);
+    }
+    finishWith({kMe, 2, 3, 4});
+    wait(2.5f);
+
+    std::vector<Sight> covers{"-1.500", PathId::SecondPlace, PathId::ThirdPlace, PathId::FourthPlace,
+                              PathId::LoseResult};
+    for (const int card : lastPlay) covers.push_back(cardPicture(card, CardSet::Small));
+    for (int card = 0; card < 3 * cardsLeft; ++card) {
+        const Rect box = boxOf(cardPicture(card, CardSet::Small));
+        const Rect corner{{box.getMinX(), box.getMaxY() - kCorner.height - 1}, kCorner};
+        for (const Sight& cover : covers) {
+            for (const engine::Shown& shown : cover.find())
+                EXPECT_FALSE(worldBox(shown.node).intersectsRect(corner)) << cover.name() << " on " << card;
+        }
+    }
+}
 
 bool ShedJourney::waitForTurn() {
     EXPECT_TRUE(waitUntil([] { return !board().isPlaying() || buttons() != Buttons::None; }, kLongestGame));

@@ -85,6 +85,10 @@ protected:
         return cards;
     }
 
+    // Ends a game of four in which everybody else is left with these many cards, and checks that no title,
+    // amount or played card lies on the corner that names one of them.
+    void expectReadableResult(int cardsLeft);
+
     enum class Buttons { None, Lead, PlayAndPass, Mixed };
     static Buttons buttons() {
         const bool lead = shows(PathId::LeadButton);

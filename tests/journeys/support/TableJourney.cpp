@@ -43,6 +43,10 @@ standin::Table& TableJourney::sitAtFirstTable(GameType game) {
     return first;
 }
 
+void TableJourney::fillTable() {
+    while (const int free = table().freeSeat()) table().setReady(table().seatRegular(free).number);
+}
+
 void TableJourney::waitForDeal(int cards) {
     settle();
     wait(static_cast<float>(cards) * kSecondsPerCard + kLastFlightSeconds);

@@ -33,6 +33,8 @@ public:
     standin::Table& arrangeTable(GameType game, int userSeat, std::initializer_list<int> opponentSeats);
     // Walks to the first table that the game's dealer runs, and sits down.
     standin::Table& sitAtFirstTable(GameType game);
+    // Puts a regular who is ready on every free seat.
+    void fillTable();
     void getReady() { tap(PathId::ReadyButton); }
     // The time that dealing this many cards takes, the last flight included.
     void waitForDeal(int cards);

@@ -100,7 +100,7 @@ protected:
 
 TEST_F(TaBirdlaAgainstTheDealer, PlaysHandAfterHandThroughADroppedLink) {
     sitAtFirstTable(GameType::TaBirdla);
-    while (const int free = table().freeSeat()) table().setReady(table().seatRegular(free).number);
+    fillTable();
 
     for (int hand = 1; hand <= 4; ++hand) {
         const std::string name = "tabirdla-game" + std::to_string(hand);

@@ -5,7 +5,7 @@ namespace {
 
 TEST_P(TlmnJourney, PlaysHandAfterHandAgainstTheDealerThroughADroppedLink) {
     sitAtFirstTable(GetParam());
-    while (const int free = table().freeSeat()) table().setReady(table().seatRegular(free).number);
+    fillTable();
 
     for (int hand = 1; hand <= 3; ++hand) {
         getReady();

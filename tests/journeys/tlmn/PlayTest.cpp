@@ -128,6 +128,11 @@ TEST_P(TlmnJourney, ShowsThePlacesAndLeavesOnlyOnceTheGameIsOver) {
     EXPECT_EQ(count("-1.500"), 2u);
 }
 
+TEST_P(TlmnJourney, WholeHandsCanBeReadAtTheEnd) {
+    expectReadableResult(13);
+    picture("whole_hands");
+}
+
 TEST_P(TlmnJourney, AHandThatWinsAtOnceEndsTheDealAndTheNextRoundClearsIt) {
     enterTable(arrangeTable(GetParam(), kMe, {2}));
     giveHands({0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48});

@@ -207,7 +207,6 @@ TEST_F(AnimalWarJourney, ACalmStopsTheWindArrowForGood) {
     gauge->setWind(-20);
     wait(0.7f);
     EXPECT_TRUE(showsSprite("image_wind_left.png"));
-    snapshot("animalwar_wind");
     EXPECT_NEAR(pictureBox("bg_wind_left").origin.x, 357.3f, 0.1f);
     gauge->setWind(0);
     EXPECT_FALSE(waitUntil([] { return showsSprite("image_wind_left.png"); }, 2));

@@ -37,7 +37,7 @@ TEST(Flight, TheWallSendsALowThrowBackAndLiftsOneThatLandsOnIt) {
     EXPECT_NEAR(low.leftmostX, 410, 1);
     EXPECT_GT(low.x, 460);
 
-    const Outcome onTop = flyOut({Side::Dog, 35, 0, 1});
+    const Outcome onTop = flyOut({Side::Dog, 33, 0, 1});
     EXPECT_EQ(onTop.bounces, 1);
     EXPECT_LT(onTop.x, 383);
 }

@@ -4,14 +4,17 @@ import math
 import random
 
 from .. import draw
-from ..palette import GOLD, GOLD_LIGHT, MIST, RAINBOW, WHITE, alpha
+from ..palette import GOLD, GOLD_LIGHT, INK, MIST, RAINBOW, WHITE, alpha
 from ..registry import kind
 from . import cards, chips
 
 
 @kind
-def spinner(c, w, h):
-    count, radius = 14, w / 2 - w / 14
+def spinner(c, w, h, plate=0):
+    """A plate makes it stand out from whatever it turns over."""
+    count, radius = 14, w / 2 - w / (5.5 if plate else 14)
+    if plate:
+        draw.disc(c, w / 2, h / 2, w / 2 - 1, alpha(INK, 0.85))
     for dot in range(count):
         share = (dot + 1) / count
         draw.disc(c, *draw.polar(w / 2, h / 2, radius, dot / count), w / 18 * (0.4 + 0.6 * share), alpha(GOLD, share))

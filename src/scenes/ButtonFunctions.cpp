@@ -6,6 +6,7 @@
 #include "core/RSound.h"
 #include "core/Stage.h"
 #include "scenes/GameHosts.h"
+#include "ui/ButtonBase.h"
 #include "ui/LabelBuilders.h"
 #include "ui/Placement.h"
 #include "ui/SpriteBuilders.h"
@@ -23,8 +24,6 @@ constexpr int kCountdownFontSize = 18;
 constexpr const char* kNoCountdown = "00:00";
 constexpr int kLongestCountdown = 60;
 constexpr float kBlinkSeconds = 0.1f;
-// A touch that travels further is a drag.
-constexpr float kTapReach = 15;
 
 // The popup is a child of the scene, so it stays open from one screen to the next.
 void openPopup() {
@@ -88,7 +87,7 @@ void ButtonFunctions::onTouchMoved(const engine::Touch& touch) {
 void ButtonFunctions::onTouchEnded(const engine::Touch& touch) {
     const Vec2 point = convertTouchToNodeSpace(touch);
     if (!getParentVisible() || !getImageRect().containsPoint(point)) return;
-    if (point.distance(beganPoint_) > kTapReach) return;
+    if (point.distance(beganPoint_) > kClickDistance) return;
     playEffect(PathId::ClickSound);
     openPopup();
 }

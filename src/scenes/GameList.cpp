@@ -5,11 +5,12 @@
 
 #include "core/ComposeText.h"
 #include "core/OState.h"
+#include "core/Stage.h"
 #include "engine/Actions.h"
 #include "model/OGame.h"
-#include "model/Shell.h"
 #include "protocol/LobbyLookups.h"
 #include "protocol/Ongvit.h"
+#include "scenes/GameHosts.h"
 #include "scenes/SlideIn.h"
 #include "ui/Builders.h"
 #include "ui/Loading.h"
@@ -27,7 +28,7 @@ constexpr float kPressSeconds = 0.1f;
 // Each tile of a row starts this much farther from its place than the one before.
 constexpr float kSlideStep = 20;
 
-// Two tiles have no table behind them: a game that only other clients play, and the dice popup.
+// Two tiles have no table behind them: a game that is only advertised, and the dice popup.
 constexpr GameType kGuestGame{14};
 constexpr GameType kDicePopup{32};
 
@@ -72,7 +73,7 @@ constexpr std::array<TileRow, 2> kReducedRows{{
 }};
 
 void chooseGame(GameType game) {
-    if (game == kDicePopup) return Shell::get().showTaiNoXiu();
+    if (game == kDicePopup) return DicePopupHost::get().showIn(*Stage::getInstance()->getScene());
 
     // Whether a game that is not listed can be played is left to the server.
     const GameListEntry* entry = Ongvit::getInstance()->findGame(game);

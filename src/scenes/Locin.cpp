@@ -50,9 +50,24 @@ void Locin::loadSavedPassword() {
     }
 }
 
+void Locin::onEnter() {
+    LoginPanel::onEnter();
+    loadSavedPassword();
+}
+
+// By the time the form is back the password may have been changed, or somebody else may sit in front of it.
+void Locin::onExit() {
+    LoginPanel::onExit();
+    passwordBox_->setText({});
+}
+
 void Locin::onLogin() {
     const Credentials typed{userNameBox_->getText(), passwordBox_->getText()};
-    if (checkConnection()) OPlayerInfo::getInstance()->requestLogin(typed.userName, typed.password);
+    if (checkConnection()) {
+        // One that still waits for the keyring would log in a second time.
+        LocinScrin::getInstance()->cancelAutoLogin();
+        OPlayerInfo::getInstance()->requestLogin(typed.userName, typed.password);
+    }
     Loading::showOnScene();
     SavedLogin::store(typed, rememberBox_->isSelected());
 }

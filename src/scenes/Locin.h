@@ -12,8 +12,11 @@ public:
     Locin();
 
     void loadSavedLogin();
-    // Adds the remembered password, unless the user has changed the form while the keyring was being asked.
+    // Adds the remembered password, unless the form names another account or holds a password already.
     void loadSavedPassword();
+
+    void onEnter() override;
+    void onExit() override;
 
 private:
     void onLogin();

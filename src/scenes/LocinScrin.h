@@ -25,6 +25,7 @@ public:
     // the request stays pending.
     void autoLogin();
     void setAutoLoginPending() { autoLoginPending_ = true; }
+    void cancelAutoLogin() { autoLoginPending_ = false; }
 
     void onEnter() override;
 

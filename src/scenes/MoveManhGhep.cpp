@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Actions.h"
+#include "ui/OLayer.h"
 #include "ui/Placement.h"
 #include "ui/SpriteBuilders.h"
 #include "utils/Random.h"
@@ -56,12 +57,6 @@ MoveManhGhep::MoveManhGhep() : correctPiece_(Utils::randomInt(0, kPieceCount - 1
     listenForTouches(Touches::Swallow);
 }
 
-bool MoveManhGhep::containsPoint(const engine::Node& node, Vec2 point) {
-    const Vec2 offset = point - node.getPosition();
-    const Size size = node.getContentSize();
-    return offset.x > 0 && offset.x < size.width && offset.y > 0 && offset.y < size.height;
-}
-
 bool MoveManhGhep::fitsHole(int piece) const {
     const Vec2 miss = pieces_[piece]->getPosition() - hole_->getPosition();
     return piece == correctPiece_ && std::abs(miss.x) < kTolerance && std::abs(miss.y) < kTolerance;
@@ -71,7 +66,7 @@ bool MoveManhGhep::onTouchBegan(const engine::Touch& touch) {
     if (solved_ || !isShownAt(*this, touch.getLocation())) return false;
     lastPoint_ = convertTouchToNodeSpace(touch);
     for (int index = 0; index < kPieceCount; ++index) {
-        if (!containsPoint(*pieces_[index], lastPoint_)) continue;
+        if (!OLayer::hitTestChild(*pieces_[index], lastPoint_)) continue;
         draggedPiece_ = index;
         // It may be caught on its way home.
         pieces_[index]->stopAllActions();

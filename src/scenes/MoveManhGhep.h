@@ -20,7 +20,6 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    static bool containsPoint(const engine::Node& node, Vec2 point);
     bool fitsHole(int piece) const;
 
     std::vector<RefPtr<engine::Sprite>> pieces_;

@@ -50,6 +50,11 @@ void Register::onEnter() {
     scheduleUpdate();
 }
 
+void Register::onExit() {
+    LoginPanel::onExit();
+    for (engine::EditBox* box : {userNameBox_, passwordBox_, confirmBox_}) box->setText({});
+}
+
 void Register::update(float) {
     if (puzzle_->isSolved() && puzzle_->isVisible()) showCheck(Check::Passed);
 }

@@ -13,6 +13,8 @@ public:
 
     // Sets a new puzzle.
     void onEnter() override;
+    // Empties the form for the next visitor.
+    void onExit() override;
     void update(float delta) override;
 
 private:

@@ -27,12 +27,9 @@ constexpr std::array kRoomKindButtons{PathId{189}, PathId{190}, PathId{191}};
 constexpr Vec2 kRoomKindPosition{649, 7};
 
 // The last digit of a room's id is its kind. Kinds without a button of their own get the first one.
-PathId roomKindButton(int roomId) {
-    switch (roomId % 10) {
-        case 2: return kRoomKindButtons[1];
-        case 3: return kRoomKindButtons[2];
-        default: return kRoomKindButtons[0];
-    }
+int roomKindIndex(int roomId) {
+    const int index = roomId % 10 - 1;
+    return index >= 0 && index < std::ssize(kRoomKindButtons) ? index : 0;
 }
 
 }  // namespace
@@ -82,9 +79,8 @@ void RoomScreen::refreshRoom() {
 }
 
 void RoomScreen::selectTab(int roomId) {
-    for (std::size_t kind = 0; kind < kRoomKindButtons.size(); ++kind) {
-        roomKindButtons_[kind]->setVisible(kRoomKindButtons[kind] == roomKindButton(roomId));
-    }
+    for (engine::Node* button : roomKindButtons_) button->setVisible(false);
+    roomKindButtons_[roomKindIndex(roomId)]->setVisible(true);
 }
 
 void RoomScreen::toggleDropDown() {

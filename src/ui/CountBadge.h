@@ -26,6 +26,7 @@ public:
     void setCount(int count);
 
 private:
+    float labelRoom_;
     RefPtr<engine::Label> label_;
 };
 

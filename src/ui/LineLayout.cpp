@@ -11,6 +11,8 @@ namespace kovrane {
 namespace {
 
 constexpr float kEmoticonSide = 40;
+// Characters without a width never fill a line, and measuring an endless run of them would freeze the client.
+constexpr int kMostCharactersInAWord = 200;
 
 using Measure = std::function<float(std::string_view)>;
 
@@ -49,9 +51,11 @@ public:
 private:
     // The length of the shortest beginning that reaches the limit, or 0 if the whole word stays below it.
     std::size_t cutLength(std::string_view word) const {
+        int characters = 0;
         for (std::size_t length = 0; length < word.size();) {
             length = engine::utf8::next(word, length);
-            if (measure_(word.substr(0, length)) >= limit_) return length;
+            if (++characters == kMostCharactersInAWord || measure_(word.substr(0, length)) >= limit_)
+                return length;
         }
         return 0;
     }

@@ -17,8 +17,9 @@ constexpr int kNameTaken = 12;
 
 // The client holds the player up with a prompt when the full name equals the user name.
 std::string fullNameFor(const std::string& userName) {
+    if (userName.empty()) return "Guest";
     std::string name = userName;
-    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     return name == userName ? name + " Jr" : name;
 }
 

@@ -91,10 +91,10 @@ Lobby::Lobby(Server& server)
 
 void Lobby::registerRoomRequests() {
     server_.on(kSelectGame, [this](Reader& in) { enterRoom(in.byte()); });
-    server_.on(kChangeRoom, [this](Reader& in) { enterRoom(gameType_, in.int16()); });
+    server_.on(kChangeRoom, [this](Reader& in) { changeRoom(in.int16()); });
     server_.on(kEnterRoom, [this](Reader& in) {
         in.int16();
-        enterRoom(gameType_, in.int16());
+        changeRoom(in.int16());
     });
     server_.on(kJoinTable, [this](Reader& in) { join(in.int32(), 0); });
     server_.on(kJoinTableAtSeat, [this](Reader& in) {
@@ -174,6 +174,13 @@ void Lobby::enterRoom(int gameType, int roomId) {
     roomId_ = room(roomId).id;
     // Only the room list takes the client away from a table, and only the table list ends its waiting.
     sendRooms();
+    sendTables();
+}
+
+// The client knows the game's rooms already.
+void Lobby::changeRoom(int roomId) {
+    if (table_ || roomId_ == 0) return;
+    roomId_ = room(roomId).id;
     sendTables();
 }
 

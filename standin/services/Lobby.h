@@ -66,6 +66,7 @@ private:
     void registerRoomRequests();
     void registerTableRequests();
     void onTable(CommandId request, std::function<void(Table&, Reader&)> handler);
+    void changeRoom(int roomId);
     void join(int tableId, int seat);
     void joinAny();
     void comeBack(Reader& payload);

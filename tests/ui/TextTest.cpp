@@ -36,6 +36,16 @@ TEST(LineBreaking, BreaksAtWordsAndCutsBetweenCharacters) {
     }
 }
 
+TEST(LineLayout, AnEndlessWordWithoutWidthTakesLittleMeasuring) {
+    const std::string word(30'000, 'x');
+    std::size_t measuredBytes = 0;
+    breakLines(word, 80, [&measuredBytes](std::string_view text) {
+        measuredBytes += text.size();
+        return 0.0f;
+    });
+    EXPECT_LT(measuredBytes, 200 * word.size());
+}
+
 using Texts = CoreTest;
 
 TEST_F(Texts, AMultiLineLabelDrawsEmoticonsBetweenItsWordsAndFitsThem) {

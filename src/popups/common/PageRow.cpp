@@ -1,5 +1,8 @@
 #include "popups/common/PageRow.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "core/ComposeText.h"
 #include "model/NativeInput.h"
 #include "ui/ButtonBuilders.h"
@@ -22,7 +25,8 @@ PageRow::PageRow(const Layout& layout, int page, Request requestPage)
     : page_(page), firstNumber_(layout.firstNumber), requestPage_(std::move(requestPage)) {
     setContentSize(layout.size);
 
-    const Caption caption{composeText(TextId::Page, TextId::Space, page + firstNumber_), color::kYellow};
+    const std::string number = std::to_string(std::int64_t{page} + firstNumber_);
+    const Caption caption{composeText(TextId::Page, TextId::Space, number), color::kYellow};
     auto* label = Utils::createTextButton(this, caption, color::kYellow, {}, {this, &PageRow::askPageNumber});
     label->setPosition(layout.size.center() - label->getContentSize().center() - Vec2{layout.labelShift, 0});
 
@@ -34,6 +38,10 @@ PageRow::PageRow(const Layout& layout, int page, Request requestPage)
 
 void PageRow::onPrevious() {
     if (page_ > 0) requestPage_(page_ - 1);
+}
+
+void PageRow::onNext() {
+    if (page_ < std::numeric_limits<int>::max()) requestPage_(page_ + 1);
 }
 
 void PageRow::askPageNumber() {

@@ -24,7 +24,7 @@ public:
     PageRow(const Layout& layout, int page, Request requestPage);
 
     void onPrevious();
-    void onNext() { requestPage_(page_ + 1); }
+    void onNext();
     // Opens the platform's text dialog, whose answer comes to `onText`.
     void askPageNumber();
     void onText(int field, const std::string& text) override;

@@ -12,21 +12,27 @@ constexpr Size kSize{396, 178};
 constexpr Vec2 kCloseButtonPosition{366, 150};
 
 constexpr TextId kTitle{24};
-constexpr TextId kWrongPassword{699};
+constexpr Vec2 kTitleCenter{198, 144};
+constexpr int kTitleFontSize = 24;
+constexpr Vec2 kPromptPosition{20, 80};
+constexpr int kPromptFontSize = 20;
 constexpr Color3B kTextColor{254, 247, 171};
+
 constexpr Color3B kFieldColor{255, 213, 84};
 constexpr int kPasswordField = 2;
 
 constexpr PathId kSubmitButton{107};
 constexpr Vec2 kSubmitPosition{122, 15};
+constexpr TextId kWrongPassword{699};
 
 }  // namespace
 
 PasswordBox::PasswordBox() : PopupFrame(BoxLook{.size = kSize}) {
     addCloseButton(Closing::Remove, kCloseButtonPosition);
-    Utils::createLabel(this, getText(kTitle), RFonts::kBold, kTextColor, 24, {198, 144}, anchor::kCenter);
-    Utils::createLabel(this, getText(TextId::Password), RFonts::kRegular, kTextColor, 20, {20, 80},
-                       anchor::kBottomLeft);
+    Utils::createLabel(this, getText(kTitle), RFonts::kBold, kTextColor, kTitleFontSize, kTitleCenter,
+                       anchor::kCenter);
+    Utils::createLabel(this, getText(TextId::Password), RFonts::kRegular, kTextColor, kPromptFontSize,
+                       kPromptPosition, anchor::kBottomLeft);
     field_ = addField({.background = PathId::BoxField,
                        .insets = {12, 12, 252, 16},
                        .fontSize = RFonts::kSize,

@@ -5,6 +5,7 @@
 #include "core/RPath0.h"
 #include "model/OPlayerInfo.h"
 #include "model/hosts/ProfileHost.h"
+#include "popups/common/FittedText.h"
 #include "protocol/LobbyLookups.h"
 #include "protocol/Ongvit.h"
 #include "ui/Builders.h"
@@ -73,7 +74,7 @@ void PlayerInfo::buildBadges() {
 }
 
 void PlayerInfo::updateMoney() {
-    money_->setString(Utils::formatMoneyShort(user().money));
+    setFittedText(*money_, Utils::formatMoneyShort(user().money), kPaymentPosition.x - kMoneyPosition.x);
     level_->setString(composeText("Lv ", Utils::getExperienceLevel(user().experience)));
     const int paymentLevel = Utils::getLevelFromList(user().paymentScore);
     paymentLevel_->setTexture(

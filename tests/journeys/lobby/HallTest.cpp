@@ -3,6 +3,7 @@
 #include "core/Stage.h"
 #include "engine/ClippingNode.h"
 #include "model/LobbyView.h"
+#include "scenes/GameHosts.h"
 #include "scenes/GameList.h"
 #include "standin/services/Accounts.h"
 #include "standin/services/Lobby.h"
@@ -15,6 +16,7 @@ using standin::Writer;
 
 constexpr PathId kSamTile{485};
 constexpr PathId kClosedDiceTile{496};
+constexpr PathId kClosedDicePopupTile{476};
 constexpr PathId kRankingButton{145};
 constexpr PathId kChatButton{144};
 constexpr PathId kShopButton{150};
@@ -30,6 +32,7 @@ protected:
 
 TEST_F(HallJourney, GoesToARoomAndBackOutWithEscape) {
     server.config().hallNumber = 50;
+    accounts().user().money = 8'880'000;
     reachHall();
     snapshot("hall");
     tap(kSamTile);
@@ -147,6 +150,14 @@ TEST_F(HallJourney, MiniGameModeLeavesSixTilesAndNoShortcuts) {
          {PathId::NotificationsButton, PathId::PaymentButton, PathId::GiftCodeButton, kRankingButton}) {
         EXPECT_FALSE(shows(hidden)) << static_cast<int>(hidden);
     }
+
+    struct DicePopup : DicePopupHost {
+        void showIn(engine::Node&) override { isShown = true; }
+        bool isShown = false;
+    };
+    const DicePopup& dice = DicePopupHost::install<DicePopup>();
+    tap(kClosedDicePopupTile);
+    EXPECT_TRUE(dice.isShown);
 }
 
 TEST_F(HallJourney, ThePanelCutsALongNameAndShowsTheNewPhoto) {

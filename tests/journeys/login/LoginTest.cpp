@@ -6,6 +6,7 @@
 #include "engine/SecretStore.h"
 #include "engine/UserDefault.h"
 #include "engine/detail/Services.h"
+#include "model/SavedLogin.h"
 #include "tests/journeys/login/LoginJourney.h"
 
 namespace kovrane {
@@ -17,6 +18,17 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
+// Answers nothing until it is opened.
+struct LockedKeyring : engine::Keyring {
+    explicit LockedKeyring(const bool& isOpen) : isOpen(isOpen) {}
+    void lookUp(const std::string& key) override { answers[key] = Journey::kPassword; }
+    void store(const std::string&, const std::string&) override {}
+    Secrets takeAnswers() override { return isOpen ? std::exchange(answers, {}) : Secrets{}; }
+
+    const bool& isOpen;
+    Secrets answers;
+};
+
 class LoggingIn : public LoginJourney {
 protected:
     const Login usual{false, kUserName, md5Hex(kPassword)};
@@ -24,6 +36,16 @@ protected:
     void refuseLogins(int status) {
         server.answerWith(Command::Login, Command::LoginRefused, Writer().string(kUserName).byte(status));
     }
+
+    void returnToALockedKeyring() {
+        logIn();
+        restart();
+        engine::services().secrets =
+            std::make_unique<engine::SecretStore>(std::make_unique<LockedKeyring>(isKeyringOpen));
+        reachLogin();
+    }
+
+    bool isKeyringOpen = false;
 };
 
 TEST_F(LoggingIn, ARememberedAccountLogsInByItselfAndItsPasswordIsInNoFile) {
@@ -51,28 +73,37 @@ TEST_F(LoggingIn, ARememberedAccountLogsInByItselfAndItsPasswordIsInNoFile) {
 }
 
 TEST_F(LoggingIn, TheAutomaticLoginWaitsForALockedKeyring) {
-    struct LockedKeyring : engine::Keyring {
-        explicit LockedKeyring(const bool& isOpen) : isOpen(isOpen) {}
-        void lookUp(const std::string& key) override { answers[key] = kPassword; }
-        void store(const std::string&, const std::string&) override {}
-        Secrets takeAnswers() override { return isOpen ? std::exchange(answers, {}) : Secrets{}; }
-
-        const bool& isOpen;
-        Secrets answers;
-    };
-    logIn();
-    restart();
-    bool isOpen = false;
-    engine::services().secrets =
-        std::make_unique<engine::SecretStore>(std::make_unique<LockedKeyring>(isOpen));
-
-    reachLogin();
+    returnToALockedKeyring();
     wait(5);
     EXPECT_THAT(form(), ElementsAre(kUserName, ""));
 
-    isOpen = true;
+    isKeyringOpen = true;
     EXPECT_TRUE(reaches(Screen::Hall));
     EXPECT_THAT(logins(), ElementsAre(usual, usual));
+}
+
+TEST_F(LoggingIn, WhoeverDoesNotWaitForTheKeyringIsLoggedInOnlyOnce) {
+    returnToALockedKeyring();
+    logIn();
+    isKeyringOpen = true;
+    wait(1);
+    EXPECT_THAT(logins(), ElementsAre(usual, usual));
+}
+
+TEST_F(LoggingIn, AfterALogoutTheFormHoldsOnlyTheRememberedPassword) {
+    logIn();
+    SavedLogin::getInstance()->onPasswordChangeRequested("N3wSecret");
+    server.push(Command::ChangePasswordResult, {1});
+    settle();
+    confirmMessage();
+    pressEscape();
+    EXPECT_THAT(form(), ElementsAre(kUserName, "N3wSecret"));
+
+    tap(PathId::CheckOn);
+    tap(kLoginButton);
+    ASSERT_EQ(screen(), Screen::Hall);
+    pressEscape();
+    EXPECT_THAT(form(), ElementsAre(kUserName, ""));
 }
 
 TEST_F(LoggingIn, AnAccountThatIsNotRememberedCanStillTakeOverAndIsGoneAtTheNextStart) {

@@ -112,9 +112,10 @@ TEST_F(Registration, OnlyAnAcceptedAccountReplacesTheRememberedOne) {
     EXPECT_EQ(screen(), Screen::Hall);
     EXPECT_EQ(logins().back(), (Login{false, "juniper", md5Hex("Berry42")}));
 
-    // The next visitor has to solve a puzzle of their own.
+    // The next visitor finds an empty form and has to solve a puzzle of their own.
     pressEscape();
     tap(kRegisterButton);
+    EXPECT_THAT(form(), ElementsAre("", "", ""));
     EXPECT_TRUE(shows(kPuzzleButton));
     EXPECT_FALSE(shows(kRegisterButton));
 }

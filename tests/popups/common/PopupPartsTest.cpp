@@ -57,6 +57,7 @@ TEST_F(PopupParts, APageRowAsksOnlyForOtherPagesThatCanExist) {
     rowAt(0)->onPrevious();
     rowAt(0)->onNext();
     rowAt(3)->onPrevious();
+    rowAt(std::numeric_limits<int>::max())->onNext();
     for (const char* typed : {"4", "0", "-2", "8"}) rowAt(3)->onText(0, typed);
     EXPECT_THAT(requested, testing::ElementsAre(1, 2, 7));
 }

@@ -2,6 +2,8 @@
 
 #include "core/Stage.h"
 #include "minigames/animalwar/CornerControls.h"
+#include "minigames/memory/MemoryCard.h"
+#include "scenes/LocinScrin.h"
 #include "ui/SpriteBuilders.h"
 
 namespace kovrane::animalwar {
@@ -38,6 +40,7 @@ void AnimalWarHall::showModePage() {
     addButton("button_guid.png", {291, 0}, {this, &AnimalWarHall::showGuidePage});
     addButton("button_game_mode_player_1.png", {132, 80}, [this] { onModeChosen(Mode::OnePlayer); });
     addButton("button_game_mode_player_2.png", {413, 80}, [this] { onModeChosen(Mode::TwoPlayers); });
+    addButton("button_memory_open.png", {592, 1}, [] { showMemoryCard(*LocinScrin::getInstance()); });
 }
 
 void AnimalWarHall::showLevelPage() {

@@ -10,6 +10,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Designated initialisers leave out the fields that keep their defaults, hence the one exception.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# GCC 12 reports these from inside the standard library once it inlines at -O2 (std::string and std::vector
+# copies), where no code of ours is wrong. The unoptimised and sanitizer builds keep them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options($<$<CONFIG:Release>:-Wno-maybe-uninitialized> $<$<CONFIG:Release>:-Wno-array-bounds>
+        $<$<CONFIG:Release>:-Wno-stringop-overflow> $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 
 set(KOVRANE_SANITIZERS "" CACHE STRING "Sanitizers to build with, as given to -fsanitize=")
 if(KOVRANE_SANITIZERS)

@@ -63,6 +63,7 @@ bool Link::accept() {
     client_ = std::move(newcomer);
     switchOn(client_, IPPROTO_TCP, TCP_NODELAY);
     traffic_ = {};
+    silentSeconds_ = 0;
     ++connections_;
     return true;
 }
@@ -79,6 +80,7 @@ std::optional<Request> Link::receive() {
         }
         incoming_.insert(incoming_.end(), buffer.begin(), buffer.begin() + count);
         traffic_.bytesReceived += count;
+        silentSeconds_ = 0;
     }
     return std::nullopt;
 }
@@ -129,6 +131,11 @@ void Link::flush() {
 void Link::wait(double seconds) const {
     std::array<pollfd, 2> sockets{{{listener_.descriptor(), POLLIN}, {client_.descriptor(), POLLIN}}};
     poll(sockets.data(), sockets.size(), static_cast<int>(seconds * 1000));
+}
+
+void Link::passTime(double seconds) {
+    silentSeconds_ += seconds;
+    if (client_ && !isSilenceAllowed_ && silentSeconds_ > kLongestSilence) drop();
 }
 
 void Link::drop() {

@@ -34,6 +34,10 @@ struct Traffic {
 // The loopback port and the one client connected to it; a newcomer takes the place of the last. Never blocks.
 class Link {
 public:
+    // The game server hangs up on a client that has sent nothing for this long. A client that keeps the
+    // connection alive pings well within it.
+    static constexpr double kLongestSilence = 12;
+
     // Port 0 picks a free one. Throws std::runtime_error when the port cannot be had.
     explicit Link(int port);
 
@@ -56,6 +60,8 @@ public:
     // Sleeps until there is something to accept or receive, but no longer than this.
     void wait(double seconds) const;
 
+    // Counts the time since the client last sent anything, and hangs up once that exceeds kLongestSilence.
+    void passTime(double seconds);
     void drop();
     // Holds back all that would be sent, also on later connections, until called with false.
     void stall(bool isStalled = true);
@@ -63,6 +69,8 @@ public:
     void fragment(std::size_t bytes) { fragmentSize_ = bytes; }
     // Hangs up on every new connection until called with false.
     void refuse(bool isRefusing = true) { isRefusing_ = isRefusing; }
+    // Keeps a client that sends nothing, such as one that a test drives by hand, until called with false.
+    void allowSilence(bool isAllowed = true) { isSilenceAllowed_ = isAllowed; }
 
 private:
     std::optional<Request> cutRequest();
@@ -76,8 +84,10 @@ private:
     std::deque<Bytes> outgoing_;
     std::size_t writtenOfFront_ = 0;
     std::size_t fragmentSize_ = 0;
+    double silentSeconds_ = 0;
     bool isStalled_ = false;
     bool isRefusing_ = false;
+    bool isSilenceAllowed_ = false;
 };
 
 }  // namespace standin

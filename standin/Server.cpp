@@ -31,6 +31,7 @@ void Server::poll() {
 
 void Server::advance(double seconds) {
     poll();
+    link_.passTime(seconds);
     timeline_.advance(seconds);
 }
 

@@ -53,7 +53,7 @@ public:
 
     // Accepts, answers every request that has arrived, and writes. No time passes.
     void poll();
-    // Polls, then lets time pass for the timed steps.
+    // Polls, then lets time pass for the timed steps and for a client that has gone silent.
     void advance(double seconds);
 
     void push(CommandId id, const Bytes& payload = {});

@@ -33,6 +33,20 @@ TEST_F(ServerTest, OutlivesShortRequestsAndHangsUpOnBrokenFrames) {
     EXPECT_THAT(replyIds(), ElementsAre(4097));
 }
 
+TEST_F(ServerTest, HangsUpOnAClientThatFallsSilent) {
+    server.link().allowSilence(false);
+    server.advance(Link::kLongestSilence - 1);
+    send(1);
+    server.advance(Link::kLongestSilence - 1);
+    EXPECT_TRUE(server.link().isConnected());
+    server.advance(2);
+    EXPECT_FALSE(server.link().isConnected());
+
+    connect();
+    server.advance(Link::kLongestSilence - 1);
+    EXPECT_TRUE(server.link().isConnected());
+}
+
 TEST_F(ServerTest, RepliesCanBeReplacedMutedAndRestored) {
     replies();
     server.answerWith(1, 4100);

@@ -11,10 +11,13 @@ struct Reply {
     Bytes payload;
 };
 
-// A bare client: a socket to a server of its own.
+// A bare client: a socket to a server of its own. It sends no pings, so the server lets it stay silent.
 class Visitor : public testing::Test {
 protected:
-    Visitor() { connect(); }
+    Visitor() {
+        server.link().allowSilence();
+        connect();
+    }
 
     void connect();
     // Returns once the server has taken the bytes in.

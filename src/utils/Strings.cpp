@@ -59,7 +59,8 @@ void replaceAllInPlace(std::string& text, std::string_view from, std::string_vie
 
 std::string shortenName(std::string_view name, std::size_t maxBytes) {
     if (name.size() <= maxBytes) return std::string(name);
-    return std::string(engine::utf8::truncate(name, maxBytes - 1)) + "..";
+    // A place too narrow for even one byte of the name still shows that there is one.
+    return std::string(engine::utf8::truncate(name, std::max<std::size_t>(maxBytes, 1) - 1)) + "..";
 }
 
 std::string reverseDate(std::string_view date) {

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "core/OStyle.h"
 #include "tests/support/CoreTest.h"
 #include "utils/Emoticons.h"
@@ -32,6 +34,16 @@ TEST_F(Text, ASubstringStaysInsideItsText) {
     EXPECT_EQ(substring("abcdef", 4, 2), "");
     EXPECT_EQ(substring("abc", -2, 9), "abc");
     EXPECT_EQ(substring("abc", 5, 9), "");
+}
+
+TEST_F(Text, AShortenedNameEndsInDotsAndSplitsNoCharacter) {
+    // "Đặng" is two letters of two and three bytes and two of one.
+    const std::vector<std::tuple<std::string, std::size_t, std::string>> cases{
+        {"Marigold", 8, "Marigold"}, {"Marigold", 5, "Mari.."}, {"Đặng", 7, "Đặng"},
+        {"Đặng", 6, "Đặ.."},         {"Đặng", 5, "Đ.."},        {"Đặng", 3, "Đ.."},
+        {"Đặng", 2, ".."},           {"Marigold", 0, ".."},     {"", 0, ""}};
+    for (const auto& [name, bytes, shown] : cases)
+        EXPECT_EQ(shortenName(name, bytes), shown) << name << bytes;
 }
 
 TEST_F(Text, ANumberIsReadFromTheFront) {

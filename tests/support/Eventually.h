@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// Far longer than anything should take; only a failing test waits it out.
-constexpr std::chrono::seconds kTestPatience{30};
+// Far longer than anything should take, even on a machine busy with a parallel test run; only a failing test
+// waits it out.
+constexpr std::chrono::seconds kTestPatience{90};
 
 // Waits, without moving the game's clock, for something that another thread brings about.
 [[nodiscard]] inline bool eventually(const std::function<bool()>& condition) {

@@ -34,10 +34,15 @@ void BinhResult::showResult(int gain, bool isMisset) {
     after(2 * kStepSeconds, {this, &BinhResult::riseAmount});
 }
 
+void BinhResult::setOwnAmount(int amount) {
+    const Rect& panel = panelBox();
+    setAmount(amount, Vec2{panel.getMaxX(), panel.getMinY()} + kOwnGainOffset, anchor::kBottomLeft);
+}
+
 void BinhResult::draw(int gain, bool isMisset) {
     const Rect& panel = panelBox();
     if (position() == 0) {
-        setAmount(gain, Vec2{panel.getMaxX(), panel.getMinY()} + kOwnGainOffset, anchor::kBottomLeft);
+        setOwnAmount(gain);
     } else {
         setAmount(gain, {panel.center().x, panel.getMinY()}, anchor::kCenter);
     }
@@ -65,8 +70,13 @@ void BinhResult::showMoney(int amount) {
     hide();
     if (amount == 0) return;
     setVisible(true);
-    const Vec2 anchor = kTotalAnchors.at(position());
-    setAmount(amount, panelBox().origin + Vec2{anchor.x * panelBox().size.width, kTotalHeight}, anchor);
+    // Above the user's own panel lie the corner buttons, so the total rises where the hands' gains did.
+    if (position() == 0) {
+        setOwnAmount(amount);
+    } else {
+        const Vec2 anchor = kTotalAnchors.at(position());
+        setAmount(amount, panelBox().origin + Vec2{anchor.x * panelBox().size.width, kTotalHeight}, anchor);
+    }
     // Over the top seat there is less room than that.
     const float highest = kDesignSize.height - amountLabel().getContentSize().height;
     amountLabel().setPositionY(std::min(amountLabel().getPositionY(), highest));

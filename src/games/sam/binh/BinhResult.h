@@ -16,6 +16,8 @@ public:
     void showMoney(int amount);
 
 private:
+    // Right of the user's own panel.
+    void setOwnAmount(int amount);
     void draw(int gain, bool isMisset);
     void riseAmount();
 };

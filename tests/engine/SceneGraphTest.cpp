@@ -96,6 +96,20 @@ TEST_F(SceneGraphTest, RemovalEndsActionsAndSchedulesButKeepsChildrenAndListener
     EXPECT_THAT(heard, ElementsAre("branch", "/branch"));
 }
 
+// The mini game's root is kept for the whole run, and each new login screen takes it over.
+TEST_F(SceneGraphTest, ANodeAddedToASecondParentLeavesTheFirstAndKeepsItsSchedules) {
+    Node* first = scene()->add<Node>();
+    Node* second = scene()->add<Node>();
+    auto* ticker = first->add<Ticker>();
+    ticker->schedule(&Ticker::tick);
+
+    second->addChild(ticker, 1);
+    EXPECT_THAT(first->getChildren(), IsEmpty());
+    EXPECT_EQ(ticker->getParent(), second);
+    step(0.1f);
+    EXPECT_GT(ticker->ticks, 0);
+}
+
 TEST_F(SceneGraphTest, ACallbackMayTearDownTheSceneAndNothingIsLeftBehind) {
     step(0.1f);
     const std::size_t objectsBefore = Ref::liveCount();

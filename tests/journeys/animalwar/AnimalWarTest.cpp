@@ -102,6 +102,19 @@ TEST_F(AnimalWarJourney, TheMenuLeadsToAGameAndBackOutOfTheApplication) {
     EXPECT_THAT(server.web().requests(), testing::IsEmpty());
 }
 
+TEST_F(AnimalWarJourney, EachPlayBuildsAFreshFieldFromTheLatestChoices) {
+    startGame(Mode::OnePlayer);
+    const WeakPtr<AnimalWarGame> first = visibleNodes<AnimalWarGame>().at(0);
+    EXPECT_EQ(match().scale(), 1);
+    for (int page = 0; page < 3; ++page) choose("button_back");
+    choose("button_game_mode_player_2");
+    choose("button_play");
+    wait(0.1f);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(match().scale(), 0.45f);
+    EXPECT_TRUE(match().hasItem(Side::Cat, Item::Bomb));
+}
+
 TEST_F(AnimalWarJourney, EveryFrameShipsWithTheClient) {
     for (const Animal pet : {Animal::Cat, Animal::Dog}) {
         for (int number = 0; number <= static_cast<int>(AnimalState::Win); ++number) {

@@ -75,8 +75,10 @@ void ChangeAvatar::addCell(double avatarId, int column, int row) {
 }
 
 void ChangeAvatar::selectAvatar(ActionTouch* touch) {
+    const auto* cell = touch->getNode<AvatarItem>();
+    if (!cell) return;
     OPlayerInfo& user = *OPlayerInfo::getInstance();
-    user.avatarId = touch->getNode<AvatarItem>()->getAvatarId();
+    user.avatarId = cell->getAvatarId();
     user.requestChangeAvatar(user.avatarId);
     close();
 }

@@ -121,6 +121,21 @@ TEST_F(PopupList, ADragOfMoreThanThirtyOnlyScrolls) {
     EXPECT_THAT(clicked, ElementsAre(1));
 }
 
+TEST_F(PopupList, NoClickOnAnotherRowOrAfterLeavingTheList) {
+    press({150, 240});
+    release({150, 260});
+    EXPECT_THAT(litRows(), IsEmpty());
+
+    press({150, 225});
+    moveTo({150, 235});
+    EXPECT_THAT(litRows(), ElementsAre(1));
+    moveTo({350, 225});
+    EXPECT_THAT(litRows(), IsEmpty());
+    moveTo({150, 225});
+    release({150, 225});
+    EXPECT_THAT(clicked, IsEmpty());
+}
+
 TEST_F(PopupList, ClippedOrCoveredRowsIgnoreClicks) {
     click({150, 75});
     OPopup::create("Wait");

@@ -24,7 +24,11 @@ std::string Server::address() const {
 }
 
 void Server::poll() {
-    while (const std::optional<Request> request = link_.receive()) handle(*request);
+    while (true) {
+        const std::optional<Request> request = link_.receive();
+        if (!request) break;
+        handle(*request);
+    }
     if (link_.accept()) announce(&Service::onConnected);
     link_.flush();
 }

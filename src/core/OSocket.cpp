@@ -132,7 +132,9 @@ void OSocket::receive() {
 
     traffic_.bytesReceived += bytes.size();
     cutter_.append(bytes);
-    while (std::optional<Data> frame = cutter_.next()) {
+    while (true) {
+        std::optional<Data> frame = cutter_.next();
+        if (!frame) break;
         inQueue_.push_back(std::move(*frame));
         ++traffic_.framesReceived;
     }

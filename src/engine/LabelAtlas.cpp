@@ -29,7 +29,8 @@ void LabelAtlas::draw(Canvas& canvas, const AffineTransform& nodeToWorld) {
     for (std::size_t place = 0; place < text_.size(); ++place) {
         const int cell = text_[place] - firstCharacter_;
         if (cell < 0 || cell >= columns * rows) continue;
-        const Vec2 corner{cell % columns * item_.width, cell / columns * item_.height};
+        const int row = cell / columns;
+        const Vec2 corner{cell % columns * item_.width, row * item_.height};
         canvas.draw(ImagePaint{.bitmap = texture_->getImage()->getBitmap(), .source = {corner, item_}},
                     {{place * item_.width, 0}, item_}, nodeToWorld, getColor(), getOpacity());
     }

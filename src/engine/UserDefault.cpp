@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/Guard.h"
 #include "engine/detail/Services.h"
 
 namespace engine {
@@ -35,7 +36,8 @@ UserDefault::UserDefault(std::string path) : path_(std::move(path)) {
 }
 
 UserDefault::~UserDefault() {
-    flush();
+    // A store that cannot be written at the end loses its last changes, rather than ending the program.
+    guarded([this] { flush(); });
 }
 
 bool UserDefault::load() {

@@ -244,18 +244,19 @@ void TaBirdlaDealer::goOn(Step step) {
                  [this] { round() > kLastRound ? finishByPoints() : finishByGoingOut(); });
 }
 
-// A user whose time is up only ever draws, so as not to be bound to a taken card.
+// A user whose time is up only ever draws, so as not to be bound to a taken card. A hand that has drawn or
+// taken can always be arranged and has a card to spare, so laying down and discarding always find a move.
 void TaBirdlaDealer::moveForCurrent() {
     const Hand& hand = current();
     if (declare()) return;
     if (step_ == Step::Draw) {
         if (table_.isUser(*hand.seat) || !take()) draw();
     } else if (step_ == Step::LayDown) {
-        layDown(arrange(hand.cards, hand.taken).value().melds);
+        if (const auto arrangement = arrange(hand.cards, hand.taken)) layDown(arrangement->melds);
     } else if (step_ == Step::Send) {
         send(chooseSends());
-    } else {
-        discard(chooseDiscard(hand.cards, hand.taken).value().card);
+    } else if (const auto spare = chooseDiscard(hand.cards, hand.taken)) {
+        discard(spare->card);
     }
 }
 

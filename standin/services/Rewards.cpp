@@ -43,7 +43,7 @@ void Rewards::pushBonuses() {
     Writer out;
     out.byte(bonusTakers_.contains(user().id)).byte(bonusDays);
     for (int day = 1; day <= bonusDays; ++day) {
-        out.int32(day).number(0).number(0).string("").int32(day * kBonusMoney).byte(0);
+        out.int32(day).number(0).number(0).string("").int32(std::int64_t{day} * kBonusMoney).byte(0);
     }
     server_.push(kDailyBonus, out);
 }

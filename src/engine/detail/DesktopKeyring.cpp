@@ -69,7 +69,9 @@ private:
     }
 
     void run() {
-        while (const std::optional<Job> job = awaitJob()) {
+        while (true) {
+            const std::optional<Job> job = awaitJob();
+            if (!job) break;
             if (job->valueToStore) {
                 write(job->key, *job->valueToStore);
                 const std::lock_guard lock(mutex_);

@@ -1,6 +1,7 @@
 #include "engine/detail/Font.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "engine/FileUtils.h"
@@ -92,7 +93,7 @@ void Font::stamp(const Glyph& glyph, int penSubpixel, int baseline, Bitmap& cove
     const int endX = std::min(glyph.width, coverage.width * kOversampling - left);
     const int endY = std::min(glyph.height, coverage.height - top);
     for (int y = std::max(-top, 0); y < endY; ++y) {
-        const std::uint8_t* in = glyph.coverage.data() + y * glyph.width;
+        const std::uint8_t* in = glyph.coverage.data() + static_cast<std::ptrdiff_t>(y) * glyph.width;
         std::uint32_t* out = coverage.row(top + y);
         for (int x = std::max(-left, 0); x < endX; ++x) out[(left + x) / kOversampling] += in[x];
     }
@@ -126,7 +127,8 @@ Font::Glyph Font::renderGlyph(char32_t character, Resolution resolution) {
     // The surface is one line's cell, widened where the glyph sticks out of it.
     Glyph made{std::min(minX, 0), -std::max(maxY, TTF_FontAscent(face)), surface->w, surface->h};
     for (int y = 0; y < made.height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * surface->pitch;
         made.coverage.insert(made.coverage.end(), row, row + made.width);
     }
     return made;

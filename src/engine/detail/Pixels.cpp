@@ -1,6 +1,7 @@
 #include "engine/detail/Pixels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <span>
 #include <utility>
@@ -27,13 +28,18 @@ Lanes averaged(Lanes sum) {
     return (sum + kLaneHalf) >> 8 & kLaneMask;
 }
 
+// The nearest whole weight to a share from 0 to 1.
+int weightOf(float share) {
+    return static_cast<int>(std::lround(share * kFullWeight));
+}
+
 Lanes mixed(Lanes from, Lanes to, int weight) {
     return averaged(from * (kFullWeight - weight) + to * weight);
 }
 
 // The share of a pixel that is covered when its centre lies `distance` pixels inside an edge.
 unsigned coverageAt(float distance) {
-    return static_cast<unsigned>(std::clamp(distance + 0.5f, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<unsigned>(std::lround(std::clamp(distance + 0.5f, 0.0f, 1.0f) * 255));
 }
 
 struct Span {
@@ -98,8 +104,7 @@ private:
         const int highest =
             std::clamp(static_cast<int>(std::ceil(slice.source.end())) - 1, lowest, sourcePixels - 1);
         for (int index = static_cast<int>(std::floor(from)), given = 0; given < kFullWeight; ++index) {
-            const int due =
-                std::min(static_cast<int>((index + 1 - from) / width * kFullWeight + 0.5f), kFullWeight);
+            const int due = std::min(weightOf((index + 1 - from) / width), kFullWeight);
             if (due > given) taps_.push_back({std::clamp(index, lowest, highest), due - given});
             given = std::max(given, due);
         }
@@ -217,8 +222,8 @@ Bitmap transformed(const Bitmap& bitmap, const AffineTransform& transform, const
             if (!reach.containsPoint(sample)) continue;
             const int right = static_cast<int>(sample.x);
             const int lower = static_cast<int>(sample.y);
-            const int weightX = static_cast<int>((sample.x - right) * kFullWeight + 0.5f);
-            const int weightY = static_cast<int>((sample.y - lower) * kFullWeight + 0.5f);
+            const int weightX = weightOf(sample.x - right);
+            const int weightY = weightOf(sample.y - lower);
             out[x] = packed(mixed(mixed(at(right - 1, lower - 1), at(right, lower - 1), weightX),
                                   mixed(at(right - 1, lower), at(right, lower), weightX), weightY));
         }

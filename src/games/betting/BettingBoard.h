@@ -11,6 +11,7 @@ class BettingBoard : public TableBoard {
 protected:
     BettingPlayer* createPlayer() override = 0;
 
+    // Not every betting game has turns, so only the pot is drawn again.
     void showRound() override { potView().showChips(pot); }
     void onPlayerLeaving(TablePlayer& player) override;
     void resetRound() override { pot = 0; }

@@ -23,7 +23,7 @@ constexpr std::span<const Voice> kVoices[]{kCallVoices, kRaiseVoices, kAllInVoic
 
 void TurnBoard::showRound() {
     BettingBoard::showRound();
-    TableBoard::showRound();
+    resumeTurnRing();
 }
 
 void TurnBoard::startGame() {

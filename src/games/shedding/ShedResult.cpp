@@ -35,7 +35,7 @@ void ShedResult::showOutcome(const OPlayer& player) {
     const bool isPlayedOut = player.board().endKind == kPlayedOut;
     const std::optional<PathId> title = titles_.of(player.resultPlace);
     if (player.resultPlace == kWinnerPlace) {
-        setTitleImage(isPlayedOut ? *title : PathId::InstantWinResult, titleCenter(Outcome::Win));
+        setTitleImage(isPlayedOut && title ? *title : PathId::InstantWinResult, titleCenter(Outcome::Win));
         showWinnerBanner();
         playEffect(Outcome::Win);
     } else if (isPlayedOut && title) {

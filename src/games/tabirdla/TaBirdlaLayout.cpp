@@ -24,8 +24,9 @@ Vec2 smallHandOffset(const ViewLayout& view, int index, int count) {
     if (view.rowAlign == Align::Center || count <= kCardsPerSideRow) return discardOffset(view, index, count);
     // Aligned as a row of five, the upper row stands out over the lower one by a card.
     if (index < kCardsPerSideRow) return discardOffset(view, index, kCardsPerSideRow - 1);
+    const int row = index / kCardsPerSideRow;
     return {discardOffset(view, index - kCardsPerSideRow, count - kCardsPerSideRow).x,
-            -kRowStep * static_cast<float>(index / kCardsPerSideRow)};
+            -kRowStep * static_cast<float>(row)};
 }
 
 Vec2 meldCardOffset(const ViewLayout& view, int index, int meldSize, int row) {

@@ -58,7 +58,11 @@ void extendMelds(Melds& melds, CardBytes leftovers) {
 // The fixed melds stay in front, though they may grow.
 Melds arrangeAround(Melds fixed, const CardBytes& hand, MeldOrder order) {
     CardBytes leftovers = cardsOutsideMelds(hand, fixed);
-    while (const auto meld = takeOneMeld(leftovers, order)) fixed.push_back(*meld);
+    while (true) {
+        const std::optional<Meld> meld = takeOneMeld(leftovers, order);
+        if (!meld) break;
+        fixed.push_back(*meld);
+    }
     extendMelds(fixed, leftovers);
     return fixed;
 }

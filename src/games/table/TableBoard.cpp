@@ -66,7 +66,7 @@ void TableBoard::updateTable() {
     showRound();
 }
 
-void TableBoard::showRound() {
+void TableBoard::resumeTurnRing() {
     TablePlayer* current = isPlaying() ? findPlayer(currentUserId) : nullptr;
     if (current) current->resumeTurnCountdown();
 }

@@ -48,7 +48,8 @@ protected:
     // Decodes the game data of the snapshot, before anything is drawn.
     virtual void parseGameData(DantaInChim& /*data*/) {}
     // Draws what lies on the table, whenever the seats have been drawn anew. It resumes the turn's ring.
-    virtual void showRound();
+    virtual void showRound() { resumeTurnRing(); }
+    void resumeTurnRing();
     // The user has entered in the middle of a game: offers the buttons.
     virtual void resumeGame() {}
     // The hands are decoded and the last round is cleared away. It deals.

@@ -61,9 +61,9 @@ void ThemeScreen::buildPopups() {
 void ThemeScreen::startLevel(int level) {
     level_ = level;
     const LevelShape shape = getShape(level);
-    round_.emplace(dealDeck(shape, Utils::randomInt), getLevelTime(level));
+    const Round& round = round_.emplace(dealDeck(shape, Utils::randomInt), getLevelTime(level));
     board_->layOut(shape);
-    showTimeLeft();
+    showTimeLeft(round);
     levelLabel_->setString("Door: " + std::to_string(level));
     hidePopups();
     levelSelect_->setVisible(false);
@@ -76,21 +76,21 @@ void ThemeScreen::step() {
     if (winPopup_->isVisible()) {
         winPopup_->step();
     } else if (round_ && !pausePopup_->isVisible()) {
-        stepRound();
+        stepRound(*round_);
     }
 }
 
-void ThemeScreen::stepRound() {
-    const Round::Event event = round_->step();
-    showTimeLeft();
+void ThemeScreen::stepRound(Round& round) {
+    const Round::Event event = round.step();
+    showTimeLeft(round);
     switch (event) {
         case Round::Event::None: break;
         case Round::Event::Matched:
         case Round::Event::Mismatched:
-            board_->showCards(round_->getCards());
+            board_->showCards(round.getCards());
             play(event == Round::Event::Matched ? Sound::Match : Sound::Mismatch);
             break;
-        case Round::Event::Won: showWin(); break;
+        case Round::Event::Won: showWin(round); break;
         case Round::Event::Lost:
             losePopup_->setVisible(true);
             play(Sound::Lose);
@@ -98,12 +98,12 @@ void ThemeScreen::stepRound() {
     }
 }
 
-void ThemeScreen::showTimeLeft() {
-    timeBar_->setTextureRect({0, 0, kTimeBarSize.width * round_->getShareOfTimeLeft(), kTimeBarSize.height});
+void ThemeScreen::showTimeLeft(const Round& round) {
+    timeBar_->setTextureRect({0, 0, kTimeBarSize.width * round.getShareOfTimeLeft(), kTimeBarSize.height});
 }
 
-void ThemeScreen::showWin() {
-    const int stars = round_->getStars();
+void ThemeScreen::showWin(const Round& round) {
+    const int stars = round.getStars();
     levelSelect_->setPageOf(level_);
     saveResult(theme_, level_, stars);
     winPopup_->showStars(stars);

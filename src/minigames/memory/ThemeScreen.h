@@ -23,9 +23,9 @@ private:
     void buildPopups();
 
     void startLevel(int level);
-    void stepRound();
-    void showTimeLeft();
-    void showWin();
+    void stepRound(Round& round);
+    void showTimeLeft(const Round& round);
+    void showWin(const Round& round);
     void hidePopups();
 
     void onCardTouched(int card);

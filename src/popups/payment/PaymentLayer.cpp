@@ -46,7 +46,8 @@ constexpr Color3B kBadgeColor{255, 252, 0};
 float firstTabX() {
     const int count = static_cast<int>(std::ranges::count_if(kTabs, &Tab::isEnabled));
     const int rowWidth = kTabWidth * count + kTabGap * (count - 1);
-    return static_cast<float>((static_cast<int>(kDesignSize.width) - rowWidth) / 2);
+    const int left = (static_cast<int>(kDesignSize.width) - rowWidth) / 2;
+    return static_cast<float>(left);
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ PromotionPanel::PromotionPanel(PaymentType type) {
                        anchor::kLeft);
 
     const std::vector<OPaymentPromotion> promotions = promotionsOf(type);
-    const auto linesAndMargin = static_cast<float>((promotions.size() + 1) / 2 + 1);
+    // Two promotions to a line, and a line's height of margin.
+    const std::size_t lines = (promotions.size() + 1) / 2;
+    const auto linesAndMargin = static_cast<float>(lines + 1);
     OList* view = add<OList>(kGridViewSize);
     view->setPosition(kGridPosition);
     float y = view->setScrolledSize({kGridViewSize.width, kGridCell.height * linesAndMargin}).height;

@@ -40,13 +40,15 @@ BonusList::BonusList() : OList(kListSize, ScrollDirection::Horizontal) {}
 void BonusList::build() {
     clearRows();
     const std::vector<ODailyBonus>& bonuses = Ongvit::getInstance()->dailyBonuses;
-    const float gridWidth = kCellSize.width * static_cast<float>((bonuses.size() + 1) / 2);
+    const std::size_t columns = (bonuses.size() + 1) / 2;
+    const float gridWidth = kCellSize.width * static_cast<float>(columns);
     const float width = setScrolledSize({gridWidth + 2 * kListMargin, kListSize.height}).width;
     getScrollView()->setContentOffset({(kListSize.width - width) / 2, 0});
 
     for (std::size_t index = 0; index < bonuses.size(); ++index) {
         auto* cell = make<BonusListItem>(bonuses[index]);
-        cell->setPosition({(width - gridWidth) / 2 + kCellSize.width * static_cast<float>(index / 2),
+        const std::size_t column = index / 2;
+        cell->setPosition({(width - gridWidth) / 2 + kCellSize.width * static_cast<float>(column),
                            kCellSize.height * static_cast<float>(index % 2)});
         // A cell answers a click with the sound alone.
         addRow(cell, [] {});

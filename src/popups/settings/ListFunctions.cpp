@@ -32,7 +32,8 @@ ListFunctions::ListFunctions(Place place, Callback<> onChosen) : onChosen_(std::
 
 void ListFunctions::addEntry(const std::string& caption, void (*open)()) {
     const int index = static_cast<int>(getChildren().size());
-    const Vec2 offset{index % kColumns * kEntryPitch.width, -(index / kColumns) * kEntryPitch.height};
+    const int row = index / kColumns;
+    const Vec2 offset{index % kColumns * kEntryPitch.width, -row * kEntryPitch.height};
     const auto choose = [this, open] {
         const RefPtr<ListFunctions> keepAlive = this;
         onChosen_();

@@ -84,13 +84,15 @@ void ShopList::setData(const OShopType& type) {
 }
 
 void ShopList::buildGrid(const std::vector<OShopItem>& articles) {
-    const auto rows = static_cast<float>(articles.size() / kColumns + 1);
+    const std::size_t fullRows = articles.size() / kColumns;
+    const auto rows = static_cast<float>(fullRows + 1);
     const float top = setScrolledSize({kViewSize.width, kCellPitch.height * rows + kGridMargin}).height;
     scrollToTop();
     for (std::size_t index = 0; index < articles.size(); ++index) {
         auto* cell = make<ShopItem>(articles[index]);
+        const std::size_t row = index / kColumns;
         cell->setPosition(kFirstCell + Vec2{kCellPitch.width * static_cast<float>(index % kColumns),
-                                            top - kCellPitch.height * static_cast<float>(index / kColumns)});
+                                            top - kCellPitch.height * static_cast<float>(row)});
         addRow(cell, {this, &ShopList::onItemClick});
     }
 }

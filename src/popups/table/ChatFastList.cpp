@@ -19,6 +19,7 @@ constexpr int kFontSize = 20;
 
 constexpr int kEmotions = 20;
 constexpr int kColumns = 5;
+constexpr int kRows = kEmotions / kColumns;
 constexpr Size kCellSize{61, 60};
 constexpr Size kEmotionSize{52, 52};
 
@@ -86,11 +87,11 @@ void ChatFastList::showPhrases() {
 
 void ChatFastList::showEmotions() {
     clearRows();
-    const float top = setScrolledSize({kViewSize.width, kEmotions / kColumns * kCellSize.height}).height;
+    const float top = setScrolledSize({kViewSize.width, kRows * kCellSize.height}).height;
     for (int index = 0; index < kEmotions; ++index) {
         auto* cell = make<ChatFastEmotion>(index);
-        cell->setPosition(
-            {index % kColumns * kCellSize.width, top - (index / kColumns + 1) * kCellSize.height});
+        const int row = index / kColumns;
+        cell->setPosition({index % kColumns * kCellSize.width, top - (row + 1) * kCellSize.height});
         addRow(cell, {this, &ChatFastList::onEntryClicked});
     }
     scrollToTop();

@@ -90,7 +90,8 @@ BinhPlayer* BinhBoard::storeBalance(const BinhBalance& balance) {
 
 void BinhBoard::onSettlement(DantaInChim& body) {
     const std::optional<BinhSettlement> settlement = readBinhSettlement(body);
-    BinhPlayer* settler = settlement ? storeBalance(settlement->settler) : nullptr;
+    if (!settlement) return;
+    BinhPlayer* settler = storeBalance(settlement->settler);
     if (!settler) return;
     for (const BinhBalance& balance : settlement->others) {
         BinhPlayer* other = storeBalance(balance);

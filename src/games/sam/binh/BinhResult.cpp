@@ -29,7 +29,7 @@ constexpr std::uint8_t kOpaque = 255;
 void BinhResult::showResult(int gain, bool isMisset) {
     hide();
     setVisible(true);
-    draw(gain, isMisset);
+    placeHandResult(gain, isMisset);
     after(kStepSeconds, {this, &BinhResult::showTitle});
     after(2 * kStepSeconds, {this, &BinhResult::riseAmount});
 }
@@ -39,7 +39,7 @@ void BinhResult::setOwnAmount(int amount) {
     setAmount(amount, Vec2{panel.getMaxX(), panel.getMinY()} + kOwnGainOffset, anchor::kBottomLeft);
 }
 
-void BinhResult::draw(int gain, bool isMisset) {
+void BinhResult::placeHandResult(int gain, bool isMisset) {
     const Rect& panel = panelBox();
     if (position() == 0) {
         setOwnAmount(gain);

@@ -18,7 +18,8 @@ public:
 private:
     // Right of the user's own panel.
     void setOwnAmount(int amount);
-    void draw(int gain, bool isMisset);
+    // The amount and the title of one hand, with its sound.
+    void placeHandResult(int gain, bool isMisset);
     void riseAmount();
 };
 

@@ -35,7 +35,7 @@ void Match::start() {
 void Match::tick(bool paused) {
     for (const Side side : kSides) stepAnimation(side);
     if (paused) return;
-    if (phase_ == Phase::Flight) stepFlight();
+    if (phase_ == Phase::Flight) stepFlight(*flight_);
     if (phase_ == Phase::Hit && flight_->isVisible()) {
         flight_->fade();
         view_.onProjectileMoved(*flight_);
@@ -104,11 +104,11 @@ void Match::onAnimationFinished() {
     }
 }
 
-void Match::stepFlight() {
-    const Flight::Step step = flight_->fly();
-    view_.onProjectileMoved(*flight_);
+void Match::stepFlight(Flight& flight) {
+    const Flight::Step step = flight.fly();
+    view_.onProjectileMoved(flight);
     if (step == Flight::Step::Hit) {
-        onHit();
+        onHit(flight);
     } else if (step == Flight::Step::Missed) {
         phase_ = Phase::Missed;
         setAnimation(opposite(turn_), AnimalState::Smile);
@@ -116,9 +116,9 @@ void Match::stepFlight() {
     }
 }
 
-void Match::onHit() {
+void Match::onHit(const Flight& flight) {
     const Side target = opposite(turn_);
-    const Wound wound = scoreHit(target, flight_->distanceFromTarget());
+    const Wound wound = scoreHit(target, flight.distanceFromTarget());
     const bool doubled = activeItem_ == Item::Power || activeItem_ == Item::Bomb;
     int& blood = fighters_[target].blood;
     blood = bloodAfter(blood, wound.damage * (doubled ? 2 : 1));

@@ -71,8 +71,8 @@ private:
     void setAnimation(Side side, AnimalState state);
     void stepAnimation(Side side);
     void onAnimationFinished();
-    void stepFlight();
-    void onHit();
+    void stepFlight(Flight& flight);
+    void onHit(const Flight& flight);
     void stepTurnClock();
     void passTurn();
     void nextTurn();
@@ -90,6 +90,7 @@ private:
     Side turn_ = Side::Dog;
     Phase phase_ = Phase::Prepare;
     std::optional<Item> activeItem_;
+    // The last throw's, which the flight and hit phases always have.
     std::optional<Flight> flight_;
     int lastPower_ = 0;
     int wind_ = 0;

@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DroppedLinks.h"
 #include "tests/journeys/tlmn/TlmnJourney.h"
 
 namespace kovrane {
@@ -27,6 +28,15 @@ TEST_P(TlmnJourney, PlaysHandAfterHandAgainstTheDealerThroughADroppedLink) {
         EXPECT_EQ(moneyAtTable(), moneyBefore);
         expectServersBalances();
     }
+}
+
+TEST_P(TlmnJourney, ComesBackToTheHandWhereverTheLinkDrops) {
+    playThroughDroppedLinks(*this, GetParam(),
+                            {.moments = {Moment::BeforeDeal, Moment::DuringDeal, Moment::OwnTurn,
+                                         Moment::OpponentsTurn, Moment::Result, Moment::BetweenHands},
+                             .isAsked = [] { return buttons() != Buttons::None; },
+                             .move = [this] { takeTurn(); },
+                             .ownCards = ownCards});
 }
 
 TEST_P(TlmnJourney, TheDealerMovesForAUserWhoseTimeIsUpAndLetsThemLeaveAfterwards) {

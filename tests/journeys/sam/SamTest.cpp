@@ -233,8 +233,7 @@ TEST_F(SamJourney, PlaysHandAfterHandAgainstTheDealerThroughADroppedLink) {
 // The user declines to declare, which is a turn of its own.
 TEST_F(SamJourney, ComesBackToTheHandWhereverTheLinkDrops) {
     playThroughDroppedLinks(*this, GameType::Sam,
-                            {.moments = {Moment::BeforeDeal, Moment::DuringDeal, Moment::OwnTurn,
-                                         Moment::OpponentsTurn, Moment::Result, Moment::BetweenHands},
+                            {.moments = kEveryMoment,
                              .isAsked = [] { return shows(kDeclineButton) || buttons() != Buttons::None; },
                              .move = [this] { shows(kDeclineButton) ? tap(kDeclineButton) : takeTurn(); },
                              .ownCards = ownCards});

@@ -63,8 +63,7 @@ std::vector<PathId> BettingJourney::offeredMoves() {
 }
 
 HandCourse BettingJourney::takingTheFirstMove() {
-    return {.moments = {Moment::BeforeDeal, Moment::DuringDeal, Moment::OwnTurn, Moment::OpponentsTurn,
-                        Moment::Result, Moment::BetweenHands},
+    return {.moments = kEveryMoment,
             .isAsked = [] { return !offeredMoves().empty(); },
             .move = [this] { tap(offeredMoves().front()); },
             .ownCards = [this] { return cardsAt(board().getOwnPlayer()->seat); }};

@@ -17,6 +17,7 @@ constexpr int kMostHands = 4;
 // The results are on show, and the next round is seconds away.
 constexpr float kIntoTheResult = 1;
 constexpr float kLongestPause = 20;
+constexpr float kLastFlightSeconds = 1;
 
 const char* nameOf(Moment moment) {
     switch (moment) {
@@ -48,8 +49,11 @@ private:
     static OBoard& board() { return TableJourney::board(); }
 
     void playHand() {
-        ASSERT_NO_FATAL_FAILURE(dropAt(Moment::BeforeDeal));
         visit_.getReady();
+        // The others are not all ready yet.
+        if (visit_.table().state == TableState::Waiting) {
+            ASSERT_NO_FATAL_FAILURE(dropAt(Moment::BeforeDeal));
+        }
         ASSERT_TRUE(visit_.waitUntil([] { return board().isPlaying(); }, kLongestPause));
         for (int glance = 0; glance < kMostGlances && board().isPlaying(); ++glance) {
             if (isDealing()) {
@@ -118,6 +122,9 @@ private:
         EXPECT_EQ(player->seat, own->number);
         EXPECT_EQ(static_cast<int>(board().state), static_cast<int>(table.state));
         EXPECT_TRUE(visit_.showsServerBalances());
+        if (table.state == TableState::Waiting) {
+            EXPECT_EQ(Journey::shows(PathId::ReadyButton), own->state == standin::SeatState::NotReady);
+        }
         if (table.state != TableState::Playing) return;
 
         const std::vector<int> ring = TableJourney::seatsWithRing();
@@ -128,7 +135,7 @@ private:
         // Cards that are still in the air may yet land.
         const standin::Bytes dealt = table.cardsOf(*own);
         const auto holdsAll = [&] { return course_.ownCards().size() == dealt.size(); };
-        EXPECT_TRUE(visit_.waitUntil(holdsAll, kIntoTheResult))
+        EXPECT_TRUE(visit_.waitUntil(holdsAll, kLastFlightSeconds))
             << "shows " << testing::PrintToString(course_.ownCards()) << " of "
             << testing::PrintToString(std::vector<int>(dealt.begin(), dealt.end()));
         for (const int card : course_.ownCards()) {

@@ -9,6 +9,9 @@ namespace kovrane {
 
 // The moments of a hand at which the link may drop.
 enum class Moment { BeforeDeal, DuringDeal, OwnTurn, OpponentsTurn, Result, BetweenHands };
+inline const std::vector<Moment> kEveryMoment{Moment::BeforeDeal, Moment::DuringDeal,
+                                              Moment::OwnTurn,    Moment::OpponentsTurn,
+                                              Moment::Result,     Moment::BetweenHands};
 
 // How one game is played against the dealer, as far as a visit through dropped links needs to know.
 struct HandCourse {

@@ -130,8 +130,7 @@ TEST_F(TaBirdlaAgainstTheDealer, PlaysHandAfterHandThroughADroppedLink) {
 
 TEST_F(TaBirdlaAgainstTheDealer, ComesBackToTheHandWhereverTheLinkDrops) {
     playThroughDroppedLinks(*this, GameType::TaBirdla,
-                            {.moments = {Moment::BeforeDeal, Moment::DuringDeal, Moment::OwnTurn,
-                                         Moment::OpponentsTurn, Moment::Result, Moment::BetweenHands},
+                            {.moments = kEveryMoment,
                              .isAsked = [] { return !buttons().empty(); },
                              .move =
                                  [this] {

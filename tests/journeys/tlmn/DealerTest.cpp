@@ -32,8 +32,7 @@ TEST_P(TlmnJourney, PlaysHandAfterHandAgainstTheDealerThroughADroppedLink) {
 
 TEST_P(TlmnJourney, ComesBackToTheHandWhereverTheLinkDrops) {
     playThroughDroppedLinks(*this, GetParam(),
-                            {.moments = {Moment::BeforeDeal, Moment::DuringDeal, Moment::OwnTurn,
-                                         Moment::OpponentsTurn, Moment::Result, Moment::BetweenHands},
+                            {.moments = kEveryMoment,
                              .isAsked = [] { return buttons() != Buttons::None; },
                              .move = [this] { takeTurn(); },
                              .ownCards = ownCards});

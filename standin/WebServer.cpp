@@ -10,6 +10,8 @@ namespace standin {
 namespace {
 constexpr int kWorkers = 4;
 constexpr int kNotFound = 404;
+constexpr const char* kContentType = "application/octet-stream";
+constexpr auto kStallGlance = std::chrono::milliseconds(10);
 }  // namespace
 
 WebServer::WebServer(std::filesystem::path directory)
@@ -19,8 +21,17 @@ WebServer::WebServer(std::filesystem::path directory)
     http_->set_keep_alive_max_count(1);
     http_->set_tcp_nodelay(true);
     http_->Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
-        if (const std::optional<std::string> content = answer(request.matches[1])) {
-            response.set_content(*content, "application/octet-stream");
+        const std::string name = request.matches[1];
+        std::optional<std::string> content = answer(name);
+        std::unique_lock lock(mutex_);
+        const auto stall = stalls_.find(name);
+        if (content && stall != stalls_.end()) {
+            const std::size_t bytesSent = stall->second;
+            stalls_.erase(stall);
+            lock.unlock();
+            sendStalled(name, std::move(*content), bytesSent, response);
+        } else if (content) {
+            response.set_content(*content, kContentType);
         } else {
             response.status = kNotFound;
         }
@@ -40,6 +51,7 @@ WebServer::WebServer(std::filesystem::path directory)
 }
 
 WebServer::~WebServer() {
+    isStopping_ = true;
     http_->stop();
     thread_.join();
 }
@@ -57,6 +69,35 @@ void WebServer::servePhoto(int photoId, const std::string& file) {
 void WebServer::fail(const std::string& name, int times) {
     const std::scoped_lock lock(mutex_);
     failures_[name] = times;
+}
+
+void WebServer::stall(const std::string& name, std::size_t bytesSent) {
+    const std::scoped_lock lock(mutex_);
+    stalls_[name] = bytesSent;
+}
+
+bool WebServer::isStalled(const std::string& name) const {
+    const std::scoped_lock lock(mutex_);
+    return stalled_.contains(name);
+}
+
+void WebServer::sendStalled(const std::string& name, std::string content, std::size_t bytesSent,
+                            httplib::Response& response) {
+    const std::size_t size = content.size();
+    const auto provide = [this, name, content = std::move(content), bytesSent](
+                             std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        if (offset < bytesSent)
+            return sink.write(content.data() + offset, std::min(bytesSent, content.size()) - offset);
+        {
+            const std::scoped_lock lock(mutex_);
+            stalled_.insert(name);
+        }
+        while (!isStopping_ && sink.is_writable()) std::this_thread::sleep_for(kStallGlance);
+        const std::scoped_lock lock(mutex_);
+        stalled_.erase(name);
+        return false;
+    };
+    response.set_content_provider(size, kContentType, provide);
 }
 
 std::vector<std::string> WebServer::requests() const {

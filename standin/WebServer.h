@@ -1,17 +1,20 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace httplib {
 class Server;
-}
+struct Response;
+}  // namespace httplib
 
 namespace standin {
 
@@ -32,11 +35,18 @@ public:
     void servePhoto(int photoId, const std::string& file);
     // Answers the next requests for this name with 404.
     void fail(const std::string& name, int times);
+    // Sends only so many bytes of the next answer to this name, and then holds it open without a word
+    // until the client hangs up or the server stops.
+    void stall(const std::string& name, std::size_t bytesSent);
+    // Whether an answer to this name is being held open.
+    bool isStalled(const std::string& name) const;
     // The names asked for so far, in order.
     std::vector<std::string> requests() const;
 
 private:
     std::optional<std::string> answer(const std::string& name);
+    void sendStalled(const std::string& name, std::string content, std::size_t bytesSent,
+                     httplib::Response& response);
 
     const std::filesystem::path directory_;
     std::string url_;
@@ -44,6 +54,9 @@ private:
     std::map<std::string, std::string> contents_;
     std::map<std::string, std::string> photoFiles_;
     std::map<std::string, int> failures_;
+    std::map<std::string, std::size_t> stalls_;
+    std::set<std::string> stalled_;
+    std::atomic<bool> isStopping_ = false;
     std::vector<std::string> requests_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;

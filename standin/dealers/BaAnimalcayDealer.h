@@ -17,6 +17,10 @@ public:
     void deal() override;
     void onAction(int subCommand, Reader& arguments) override;
     void describe() override;
+    Bytes cardsOf(const Seat& seat) const override {
+        const auto hand = hands_.find(seat.number);
+        return hand == hands_.end() ? Bytes{} : hand->second.cards;
+    }
 
 private:
     enum class Status { Betting = 0, Waiting = 1, Holding = 2, Shown = 3 };

@@ -11,6 +11,10 @@ namespace standin {
 class BettingDealer : public Dealer {
 public:
     void onAction(int subCommand, Reader& arguments) override;
+    Bytes cardsOf(const Seat& seat) const override {
+        const auto hand = hands_.find(seat.number);
+        return hand == hands_.end() ? Bytes{} : hand->second.cards;
+    }
 
 protected:
     struct Hand {

@@ -18,6 +18,10 @@ public:
     void deal() override;
     void onAction(int subCommand, Reader& arguments) override;
     void describe() override;
+    Bytes cardsOf(const Seat& seat) const override {
+        const auto holding = holdings_.find(seat.number);
+        return holding == holdings_.end() ? Bytes{} : holding->second.cards;
+    }
 
 private:
     struct Holding {

@@ -26,6 +26,10 @@ public:
     void deal() override;
     void onAction(int subCommand, Reader& arguments) override;
     void describe() override;
+    Bytes cardsOf(const Seat& seat) const override {
+        const auto hand = hands_.find(seat.userId());
+        return hand == hands_.end() ? Bytes{} : hand->second.cards;
+    }
 
 protected:
     enum Type { kSingle = 1, kPair, kTriple, kStraight, kThreePairs, kFourOfAKind, kFourPairs };

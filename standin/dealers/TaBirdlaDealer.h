@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "standin/table/Table.h"
@@ -18,6 +19,10 @@ public:
     void deal() override;
     void onAction(int subCommand, Reader& arguments) override;
     void describe() override;
+    Bytes cardsOf(const Seat& seat) const override {
+        const auto hand = std::ranges::find(hands_, &seat, &Hand::seat);
+        return hand == hands_.end() ? Bytes{} : hand->cards;
+    }
 
 private:
     // What the player on turn does next. One who may lay down or send may also discard straight away.

@@ -8,6 +8,7 @@
 namespace standin {
 
 class Table;
+struct Seat;
 
 // The rules and the opponents of one game. A dealer is made when the user enters a table and dropped, with
 // its timed steps, when the user leaves. The players dealt in keep their seats until it calls Table::finish.
@@ -22,6 +23,9 @@ public:
     // The table is about to be described to the user, during a game or between two: bring Table::data and
     // each seat's data up to date, showing only what the user may see.
     virtual void describe() = 0;
+    // The cards that the seat holds in the current or last game, the user's included; empty if it was not
+    // dealt in.
+    virtual Bytes cardsOf(const Seat& seat) const = 0;
 };
 
 using DealerFactory = std::function<std::unique_ptr<Dealer>(Table&)>;

@@ -128,6 +128,8 @@ public:
     void onStandUp();
     void onReady();
     void onAction(Reader& payload);
+    // What the dealer has dealt to the seat; nothing at a scripted table.
+    Bytes cardsOf(const Seat& seat) const { return dealer_ ? dealer_->cardsOf(seat) : Bytes{}; }
 
     // This table's row in the list of a room.
     Bytes listEntry() const;

@@ -25,6 +25,7 @@ public:
         settle(table_.settings.stake);
     }
     void describe() override {}
+    Bytes cardsOf(const Seat&) const override { return {}; }
 
 private:
     void settle(int amount) {

@@ -225,5 +225,16 @@ TEST_F(BaAnimalcayJourney, ComesBackAfterADroppedLinkToBetTheStakeAndToShow) {
     EXPECT_TRUE(waitUntil([] { return board().state == BoardState::Result; }));
 }
 
+// Everybody bets against the bank at once, and shows at once.
+TEST_F(BaAnimalcayJourney, ComesBackToTheHandWhereverTheLinkDrops) {
+    playThroughDroppedLinks(*this, GameType::BaAnimalcay,
+                            {.moments = {Moment::BeforeDeal, Moment::DuringDeal, Moment::OwnTurn,
+                                         Moment::Result, Moment::BetweenHands},
+                             .hasTurns = false,
+                             .isAsked = [] { return shows(kBetButton) || shows(PathId::ShowButton); },
+                             .move = [this] { tap(shows(kBetButton) ? kBetButton : PathId::ShowButton); },
+                             .ownCards = [this] { return cardsAt(board().getOwnPlayer()->seat); }});
+}
+
 }  // namespace
 }  // namespace kovrane

@@ -248,5 +248,9 @@ TEST_F(LiengJourney, ResumesTheOwnTurnAfterADroppedLink) {
     EXPECT_THAT(seatsWithRing(), testing::Not(testing::Contains(1)));
 }
 
+TEST_F(LiengJourney, ComesBackToTheHandWhereverTheLinkDrops) {
+    playThroughDroppedLinks(*this, GameType::Lieng, takingTheFirstMove());
+}
+
 }  // namespace
 }  // namespace kovrane

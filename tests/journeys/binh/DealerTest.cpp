@@ -1,6 +1,7 @@
 #include "games/sam/binh/BinhBoard.h"
 #include "standin/dealers/BinhHands.h"
 #include "tests/journeys/binh/BinhJourney.h"
+#include "tests/journeys/support/DroppedLinks.h"
 
 namespace kovrane {
 namespace {
@@ -62,6 +63,23 @@ TEST_F(BinhAgainstTheDealer, PlaysHandAfterHandThroughADroppedLink) {
             EXPECT_TRUE(panelShows(number, table().money(taken)));
         }
     }
+}
+
+// All arrange at once, so no seat has the turn.
+TEST_F(BinhAgainstTheDealer, ComesBackToTheHandWhereverTheLinkDrops) {
+    const auto hasDealt = [] { return ownCards().size() == kBinhCardCount; };
+    playThroughDroppedLinks(*this, GameType::Binh,
+                            {.moments = {Moment::BeforeDeal, Moment::DuringDeal, Moment::OwnTurn,
+                                         Moment::Result, Moment::BetweenHands},
+                             .hasTurns = false,
+                             .isAsked = [] { return shows(kSubmit); },
+                             .move =
+                                 [&] {
+                                     ASSERT_TRUE(waitUntil(hasDealt));
+                                     ASSERT_NO_FATAL_FAILURE(arrangeLikeAnOpponent());
+                                     tap(kSubmit);
+                                 },
+                             .ownCards = [] { return shownCards(CardSet::Large); }});
 }
 
 TEST_F(BinhAgainstTheDealer, TakesTheCardsAsTheyLieWhenTheTimeIsUpAndLetsTheUserLeave) {

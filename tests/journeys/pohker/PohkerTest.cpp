@@ -184,5 +184,9 @@ TEST_F(PohkerJourney, ResumesTheOwnTurnWithTheSharedCardsAfterADroppedLink) {
     EXPECT_EQ(offeredMoves().size(), 4U);
 }
 
+TEST_F(PohkerJourney, ComesBackToTheHandWhereverTheLinkDrops) {
+    playThroughDroppedLinks(*this, GameType::Pohker, takingTheFirstMove());
+}
+
 }  // namespace
 }  // namespace kovrane

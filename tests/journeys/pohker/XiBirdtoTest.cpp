@@ -160,5 +160,12 @@ TEST_F(XiBirdtoJourney, HasItsCardChosenAfterALinkDroppedDuringTheChoice) {
     EXPECT_THAT(cardsAt(1), testing::UnorderedElementsAreArray(cards));
 }
 
+TEST_F(XiBirdtoJourney, ComesBackToTheHandWhereverTheLinkDrops) {
+    HandCourse course = takingTheFirstMove();
+    course.isAsked = [] { return shows(kChooseACard) || !offeredMoves().empty(); };
+    course.move = [this] { shows(kChooseACard) ? tapAt(ownCard(1)) : tap(offeredMoves().front()); };
+    playThroughDroppedLinks(*this, GameType::XiBirdto, course);
+}
+
 }  // namespace
 }  // namespace kovrane

@@ -1,4 +1,5 @@
 #include "core/RText.h"
+#include "tests/journeys/support/DroppedLinks.h"
 #include "tests/journeys/support/ShedJourney.h"
 
 namespace kovrane {
@@ -227,6 +228,15 @@ TEST_F(SamJourney, PlaysHandAfterHandAgainstTheDealerThroughADroppedLink) {
         EXPECT_EQ(moneyAtTable(), moneyBefore);
         expectServersBalances();
     }
+}
+
+// The user declines to declare, which is a turn of its own.
+TEST_F(SamJourney, ComesBackToTheHandWhereverTheLinkDrops) {
+    playThroughDroppedLinks(*this, GameType::Sam,
+                            {.moments = kEveryMoment,
+                             .isAsked = [] { return shows(kDeclineButton) || buttons() != Buttons::None; },
+                             .move = [this] { shows(kDeclineButton) ? tap(kDeclineButton) : takeTurn(); },
+                             .ownCards = ownCards});
 }
 
 }  // namespace

@@ -62,17 +62,11 @@ std::vector<PathId> BettingJourney::offeredMoves() {
     return moves;
 }
 
-testing::AssertionResult BettingJourney::showsServerBalances() const {
-    for (const auto& [number, taken] : table().seats()) {
-        const std::string balance = board().formatMoney(table().money(taken));
-        const auto showsIt = [&, panel = &panelAt(number)](const engine::Label* label) {
-            return label->getString() == balance && label->getParent() == panel;
-        };
-        if (std::ranges::none_of(visibleNodes<engine::Label>(), showsIt)) {
-            return testing::AssertionFailure() << "seat " << number << " does not show " << balance;
-        }
-    }
-    return testing::AssertionSuccess();
+HandCourse BettingJourney::takingTheFirstMove() {
+    return {.moments = kEveryMoment,
+            .isAsked = [] { return !offeredMoves().empty(); },
+            .move = [this] { tap(offeredMoves().front()); },
+            .ownCards = [this] { return cardsAt(board().getOwnPlayer()->seat); }};
 }
 
 void BettingJourney::playHand(const std::function<void()>& play) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/betting/BettingPlayer.h"
+#include "tests/journeys/support/DroppedLinks.h"
 #include "tests/journeys/support/TableJourney.h"
 
 namespace kovrane {
@@ -29,9 +30,9 @@ public:
     std::vector<int> cardsAt(int seatNumber) const;
     // The call, raise, all-in and fold buttons that are on offer, in that order.
     static std::vector<PathId> offeredMoves();
+    // At a dealer's table with turns: the user takes the first of the moves on offer.
+    HandCourse takingTheFirstMove();
 
-    // Whether every panel shows the balance that the server holds.
-    testing::AssertionResult showsServerBalances() const;
     // At a dealer's table: gets ready and runs `play` several times a second until the hand is over, then
     // waits for the next round. No money may appear or vanish.
     void playHand(const std::function<void()>& play);

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "core/RPath0.h"
+#include "core/RText.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "model/ChatPopup.h"
 #include "model/OBoard.h"
@@ -93,6 +95,22 @@ PlayerCac& TableJourney::panelAt(int seatNumber) const {
     const auto panels = visibleNodes<PlayerCac>();
     const auto panel = std::ranges::find(panels, &playerAt(seatNumber), &PlayerCac::getPlayer);
     return existing(panel == panels.end() ? nullptr : *panel, "panel for that seat");
+}
+
+testing::AssertionResult TableJourney::showsServerBalances() const {
+    for (const auto& [number, taken] : table().seats()) {
+        // A panel shows that its player is ready in place of the balance.
+        const std::string shown = taken.state == standin::SeatState::Ready
+                                      ? getText(TextId::Ready)
+                                      : board().formatMoney(table().money(taken));
+        const auto showsIt = [&, panel = &panelAt(number)](const engine::Label* label) {
+            return label->getString() == shown && label->getParent() == panel;
+        };
+        if (std::ranges::none_of(visibleNodes<engine::Label>(), showsIt)) {
+            return testing::AssertionFailure() << "seat " << number << " does not show " << shown;
+        }
+    }
+    return testing::AssertionSuccess();
 }
 
 std::vector<int> TableJourney::seatsWithRing() {

@@ -58,6 +58,8 @@ public:
     static OBoard& board();
     OPlayer& playerAt(int seatNumber) const;
     PlayerCac& panelAt(int seatNumber) const;
+    // Whether every panel shows the balance that the server holds, or that its player is ready.
+    testing::AssertionResult showsServerBalances() const;
     // The seats whose ring runs, in ascending order.
     static std::vector<int> seatsWithRing();
     // What the speech bubbles say. A bubble breaks its text into several labels, so `shows` does not find it.

@@ -1,4 +1,5 @@
 #include "standin/services/Lobby.h"
+#include "tests/journeys/support/DroppedLinks.h"
 #include "tests/journeys/tabirdla/TaBirdlaJourney.h"
 
 namespace kovrane {
@@ -125,6 +126,18 @@ TEST_F(TaBirdlaAgainstTheDealer, PlaysHandAfterHandThroughADroppedLink) {
         expectBooksToAgree();
         ASSERT_TRUE(waitFor(PathId::ReadyButton));
     }
+}
+
+TEST_F(TaBirdlaAgainstTheDealer, ComesBackToTheHandWhereverTheLinkDrops) {
+    playThroughDroppedLinks(*this, GameType::TaBirdla,
+                            {.moments = kEveryMoment,
+                             .isAsked = [] { return !buttons().empty(); },
+                             .move =
+                                 [this] {
+                                     wait(kFlightSeconds);
+                                     makeMove();
+                                 },
+                             .ownCards = [] { return shownCards(CardSet::Large); }});
 }
 
 TEST_F(TaBirdlaAgainstTheDealer, AUserWhoOnlyWaitsIsPlayedForAndLeavesAfterTheGame) {

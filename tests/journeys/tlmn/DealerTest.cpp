@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DroppedLinks.h"
 #include "tests/journeys/tlmn/TlmnJourney.h"
 
 namespace kovrane {
@@ -27,6 +28,14 @@ TEST_P(TlmnJourney, PlaysHandAfterHandAgainstTheDealerThroughADroppedLink) {
         EXPECT_EQ(moneyAtTable(), moneyBefore);
         expectServersBalances();
     }
+}
+
+TEST_P(TlmnJourney, ComesBackToTheHandWhereverTheLinkDrops) {
+    playThroughDroppedLinks(*this, GetParam(),
+                            {.moments = kEveryMoment,
+                             .isAsked = [] { return buttons() != Buttons::None; },
+                             .move = [this] { takeTurn(); },
+                             .ownCards = ownCards});
 }
 
 TEST_P(TlmnJourney, TheDealerMovesForAUserWhoseTimeIsUpAndLetsThemLeaveAfterwards) {

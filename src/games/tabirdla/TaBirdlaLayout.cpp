@@ -1,5 +1,7 @@
 #include "games/tabirdla/TaBirdlaLayout.h"
 
+#include <algorithm>
+
 #include "games/table/TableLayout.h"
 
 namespace kovrane::tabirdla {
@@ -21,7 +23,13 @@ Vec2 discardOffset(const ViewLayout& view, int index, int count) {
 }
 
 Vec2 smallHandOffset(const ViewLayout& view, int index, int count) {
-    if (view.rowAlign == Align::Center || count <= kCardsPerSideRow) return discardOffset(view, index, count);
+    if (view.rowAlign == Align::Center) {
+        // Six cards fill the area. A longer hand closes up rather than run over the side seats' melds.
+        const float fitting =
+            (kRowArea.width - kSmallCard.width) / static_cast<float>(std::max(count - 1, 1));
+        return {cardX(view.rowAlign, kRowArea.width, std::min(kRowSpacing, fitting), index, count), 0};
+    }
+    if (count <= kCardsPerSideRow) return discardOffset(view, index, count);
     // Aligned as a row of five, the upper row stands out over the lower one by a card.
     if (index < kCardsPerSideRow) return discardOffset(view, index, kCardsPerSideRow - 1);
     const int row = index / kCardsPerSideRow;

@@ -32,6 +32,9 @@ constexpr Vec2 kAmountRise{0, 40};
 // The amount of a panel that is this close to a side of the screen moves inwards.
 constexpr float kNearEdge = 30;
 constexpr float kInwardShift = 15;
+// The digits' outlines reach the left and right of their cells, so an amount keeps this far from the left and
+// right of the screen.
+constexpr float kSideMargin = 3;
 
 }  // namespace
 
@@ -105,9 +108,12 @@ void ResultEffect::setAmount(int change, Vec2 position, Vec2 anchor) {
     amountLabel_->setVisible(false);
     amountLabel_->setString(Utils::formatMoneySigned(change));
     amountLabel_->setAnchorPoint(anchor);
-    // A long figure at a side seat would run off the screen.
-    const float width = amountLabel_->getContentSize().width;
-    position.x = std::min(std::max(position.x, width * anchor.x), kDesignSize.width - width * (1 - anchor.x));
+    // A long figure at a side seat would run off the screen, and one over the top seat could leave it above.
+    const Size size = amountLabel_->getContentSize();
+    position.x = std::clamp(position.x, kSideMargin + size.width * anchor.x,
+                            kDesignSize.width - kSideMargin - size.width * (1 - anchor.x));
+    position.y =
+        std::clamp(position.y, size.height * anchor.y, kDesignSize.height - size.height * (1 - anchor.y));
     amountLabel_->setPosition(position);
     amountPending_ = true;
 }

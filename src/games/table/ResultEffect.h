@@ -32,7 +32,7 @@ public:
     // Plays once over the panel.
     void playEffect(Outcome outcome);
 
-    // On the top edge of the panel, or anywhere else.
+    // On the top edge of the panel, or anywhere else. Either way it is kept whole on the screen.
     void setAmount(int change);
     void setAmount(int change, Vec2 position, Vec2 anchor);
     // Shows it in its place without waiting for it to slide in.

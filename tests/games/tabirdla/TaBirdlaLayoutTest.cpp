@@ -12,8 +12,9 @@ TEST(TaBirdlaLayout, RowsKeepToTheirSideOfTheTable) {
         {discardOffset(right, 0, 5), {32, 0}},      {discardOffset(left, 0, 5), {0, 0}},
         {smallHandOffset(right, 5, 6), {160, 0}},   {smallHandOffset(right, 5, 9), {192, 0}},
         {smallHandOffset(right, 8, 9), {160, -30}}, {smallHandOffset(left, 7, 9), {32, -30}},
-        {smallHandOffset(top, 8, 9), {208, 0}},     {meldCardOffset(right, 0, 4, 1), {216, 30}},
-        {meldCardOffset(top, 1, 3, 0), {24, 60}},
+        {smallHandOffset(top, 5, 6), {160, 0}},     {meldCardOffset(right, 0, 4, 1), {216, 30}},
+        {meldCardOffset(top, 1, 3, 0), {24, 60}},   {smallHandOffset(top, 0, 9), {0, 0}},
+        {smallHandOffset(top, 8, 9), {160, 0}},     {smallHandOffset(top, 9, 10), {160, 0}},
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected) << expected.x << ", " << expected.y;

@@ -140,7 +140,7 @@ TEST_F(BinhPlay, RevealsTheRowsFromBackToFrontAndEndsOnTheServersMoney) {
     snapshot("binh_total");
     EXPECT_THAT(labels(), IsEmpty());
     EXPECT_TRUE(shows("+1.300") && shows("-100") && shows("-1.200"));
-    EXPECT_LE(boxOf("-1.200").getMaxY(), kDesignSize.height);
+    EXPECT_THAT(cutAmounts(), IsEmpty());
     for (const int number : {1, 2, 3}) EXPECT_TRUE(panelShows(number, moneyAt(number))) << number;
     wait(3.5f);
     EXPECT_FALSE(shows("+1.300"));

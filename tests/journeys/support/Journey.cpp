@@ -10,6 +10,7 @@
 #include "core/RText.h"
 #include "core/Stage.h"
 #include "engine/EditBox.h"
+#include "engine/LabelAtlas.h"
 #include "engine/Platform.h"
 #include "engine/Scheduler.h"
 #include "engine/SimpleAudioEngine.h"
@@ -289,6 +290,20 @@ Rect Journey::boxOf(const Sight& sight) {
 std::string Journey::message() {
     const std::vector<OPopup*> boxes = visibleNodes<OPopup>();
     return boxes.empty() ? std::string() : boxes.back()->getMessage();
+}
+
+std::vector<std::string> Journey::cutAmounts() {
+    // The outline of an outer digit fills the side of its cell, so a figure needs room to its left and right.
+    constexpr float kOutlineRoom = 1;
+    const Rect inside{kOutlineRoom, 0, kDesignSize.width - 2 * kOutlineRoom, kDesignSize.height};
+    std::vector<std::string> cut;
+    for (const auto* figure : visibleNodes<engine::LabelAtlas>()) {
+        const Rect box = worldBox(figure);
+        if (!inside.containsPoint(box.origin) || !inside.containsPoint({box.getMaxX(), box.getMaxY()})) {
+            cut.push_back(figure->getString());
+        }
+    }
+    return cut;
 }
 
 bool Journey::showsSpinner() {

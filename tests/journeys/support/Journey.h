@@ -108,6 +108,8 @@ public:
     static Rect boxOf(const Sight& sight);
     // The text of the frontmost message box; empty when there is none.
     static std::string message();
+    // The money figures that leave the screen, or reach its left or right and cut off the outline of a digit.
+    static std::vector<std::string> cutAmounts();
     static bool showsSpinner();
     static bool played(PathId sound);
     // Writes <name>.png into the directory that KOVRANE_SCREENSHOTS names. Without one it does nothing.

@@ -1,6 +1,5 @@
 #include "games/sam/binh/BinhResult.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/Actions.h"
@@ -19,6 +18,7 @@ constexpr Vec2 kOwnGainOffset{20, 44};
 // By the seat's position. Each names the point of the total and of the panel's width that are aligned.
 constexpr std::array kTotalAnchors{anchor::kBottom, anchor::kBottomRight, anchor::kBottom,
                                    anchor::kBottomLeft};
+// Above the panel's bottom edge. Over the top seat the screen ends sooner, and the total stops at its top.
 constexpr float kTotalHeight = 80;
 constexpr float kFadeSeconds = 3;
 constexpr std::uint8_t kFaded = 50;
@@ -77,9 +77,6 @@ void BinhResult::showMoney(int amount) {
         const Vec2 anchor = kTotalAnchors.at(position());
         setAmount(amount, panelBox().origin + Vec2{anchor.x * panelBox().size.width, kTotalHeight}, anchor);
     }
-    // Over the top seat there is less room than that.
-    const float highest = kDesignSize.height - amountLabel().getContentSize().height;
-    amountLabel().setPositionY(std::min(amountLabel().getPositionY(), highest));
     riseAmount();
     amountLabel().runAction(engine::Sequence::create(
         {engine::DelayTime::create(kStepSeconds), engine::FadeTo::create(kFadeSeconds, kFaded)}));

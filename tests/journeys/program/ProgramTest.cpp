@@ -15,6 +15,8 @@ constexpr Vec2 kUserNameBox{640, 263};
 constexpr Vec2 kPasswordBox{640, 203};
 // Beside the caption, where the button is plain gold.
 constexpr Vec2 kLoginButton{648, 111};
+// The red of the hall's shop button, which the login screen has nowhere near.
+constexpr Vec2 kHallShopButton{360, 25};
 
 // The real program in a real window, with nothing but mouse, keyboard and screen to go by.
 TEST(Program, TakesAPlayerFromTheFirstStartToTheHallAndOutAgain) {
@@ -30,13 +32,20 @@ TEST(Program, TakesAPlayerFromTheFirstStartToTheHallAndOutAgain) {
         return pixel.r > 200 && pixel.g > 130 && pixel.b < 130;
     };
 
+    // The window shows a frame some time after the client has moved on, so each step waits until the screen
+    // that it acts on is itself on show, not merely until the one before has gone.
+    const auto showsHall = [&] {
+        const engine::Color3B pixel = display.pixelAt(kHallShopButton);
+        return pixel.r > 140 && pixel.g < 80 && pixel.b < 90;
+    };
+
     ASSERT_TRUE(serveUntil(server, showsLoginButton));
     display.click(kUserNameBox);
     display.type("marigold");
     display.click(kPasswordBox);
     display.type("Tr1ckster");
     display.click(kLoginButton);
-    ASSERT_TRUE(serveUntil(server, [&] { return server.received(Command::Login) && !showsLoginButton(); }));
+    ASSERT_TRUE(serveUntil(server, [&] { return server.received(Command::Login) && showsHall(); }));
     EXPECT_EQ(server.get<standin::Accounts>().user().userName, "marigold");
 
     // Only in the hall does Escape log out.

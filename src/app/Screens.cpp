@@ -22,6 +22,10 @@ namespace {
 class Screens : public ScreenHooks {
 public:
     engine::Node* prepareScreen(Screen screen) override {
+        // The scene of the last table is let go with the table, not kept in the lobby until the next one.
+        if (screen != Screen::Board) {
+            if (BoardScreen* boards = BoardScreen::existingInstance()) boards->clear();
+        }
         switch (screen) {
             case Screen::Loading: return LoatingScin::create();
             case Screen::Login: return LocinScrin::getInstance();

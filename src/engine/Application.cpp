@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "engine/Director.h"
 #include "engine/Guard.h"
 #include "engine/Platform.h"
+#include "engine/detail/FrameReport.h"
 
 namespace engine {
 namespace {
@@ -28,13 +30,18 @@ bool launch(Application& application) {
 
 void runFrames(Director& director) {
     const auto frame = std::chrono::duration_cast<Clock::duration>(Seconds(Director::kFrameSeconds));
+    std::optional<detail::FrameReport> report = detail::FrameReport::fromEnvironment();
     Clock::time_point last = Clock::now();
     Clock::time_point due = last;
     while (!director.hasEnded()) {
+        const Clock::time_point start = Clock::now();
         if (GLView* view = director.getOpenGLView()) view->pollEvents();
         const Clock::time_point now = Clock::now();
         director.update(Seconds(now - std::exchange(last, now)).count());
-        guarded([&director] { director.drawScene(); });
+        if (report && report->drawsEveryFrame()) director.invalidate();
+        bool drew = false;
+        guarded([&director, &drew] { drew = director.drawScene(); });
+        if (report && drew) report->frameDrawn(Clock::now() - start, director.drawnCommandCount());
         // A late frame is not followed by hurried ones.
         due = std::max(due + frame, Clock::now());
         std::this_thread::sleep_until(due);

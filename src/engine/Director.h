@@ -40,6 +40,8 @@ public:
     void invalidate() { invalid_ = true; }
     // Lists what the scene shows now.
     void record(Canvas& canvas) const;
+    // The length of the list that was drawn last.
+    std::size_t drawnCommandCount() const { return drawn_.getCommands().size(); }
 
     // Lets go of the scene, the view and the textures, and starts afresh.
     void reset();

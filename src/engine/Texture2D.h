@@ -32,6 +32,7 @@ public:
     // Null for a missing or damaged file. A failure is not remembered: the file may be downloaded later.
     Texture2D* addImage(const std::string& file);
     void removeAllTextures() { textures_.clear(); }
+    std::size_t getTextureCount() const { return textures_.size(); }
 
 private:
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;

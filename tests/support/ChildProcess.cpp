@@ -62,12 +62,11 @@ std::string ChildProcess::builtProgram(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
 }
 
-std::optional<std::string> ChildProcess::readLine() {
-    constexpr int kPatience = std::chrono::milliseconds(kTestPatience).count();
+std::optional<std::string> ChildProcess::readLine(std::chrono::milliseconds patience) {
     pollfd readable{.fd = output_, .events = POLLIN};
-    std::string line;
-    for (char byte; poll(&readable, 1, kPatience) == 1 && read(output_, &byte, 1) == 1; line += byte) {
-        if (byte == '\n') return line;
+    const int timeout = static_cast<int>(patience.count());
+    for (char byte; poll(&readable, 1, timeout) == 1 && read(output_, &byte, 1) == 1; partLine_ += byte) {
+        if (byte == '\n') return std::exchange(partLine_, {});
     }
     return std::nullopt;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/support/Eventually.h"
 
 namespace engine {
 
@@ -20,8 +23,9 @@ public:
     static std::string builtProgram(const std::string& name);
 
     int id() const { return id_; }
-    // The next line that it prints on either stream; nothing if it ends or stays silent for too long.
-    std::optional<std::string> readLine();
+    // The next line that it prints on either stream; nothing if it ends or stays silent for too long. What
+    // has come of a line by then is kept for the next call.
+    std::optional<std::string> readLine(std::chrono::milliseconds patience = kTestPatience);
     // Its exit status; nothing if a signal ended it or it does not end.
     std::optional<int> wait();
     // Asks it to end, as closing its window would, and waits.
@@ -30,6 +34,7 @@ public:
 private:
     int id_ = -1;
     int output_ = -1;
+    std::string partLine_;
     std::optional<int> status_;
 };
 

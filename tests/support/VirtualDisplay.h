@@ -24,6 +24,8 @@ public:
     // Waits for the window of this title and gives it the keyboard.
     void findWindow(const std::string& title);
     const std::string& windowId() const { return window_; }
+    // In pixels.
+    Size windowSize() const { return frame_.size; }
     void moveMouse(Vec2 position) const;
     void click(Vec2 position) const;
     void type(const std::string& text) const;

@@ -3,20 +3,12 @@
 #include "core/Command.h"
 #include "standin/Server.h"
 #include "standin/services/Accounts.h"
+#include "tests/journeys/program/LoginForm.h"
 #include "tests/journeys/program/ServeUntil.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace kovrane {
 namespace {
-
-using engine::Vec2;
-
-constexpr Vec2 kUserNameBox{640, 263};
-constexpr Vec2 kPasswordBox{640, 203};
-// Beside the caption, where the button is plain gold.
-constexpr Vec2 kLoginButton{648, 111};
-// The red of the hall's shop button, which the login screen has nowhere near.
-constexpr Vec2 kHallShopButton{360, 25};
 
 // The real program in a real window, with nothing but mouse, keyboard and screen to go by.
 TEST(Program, TakesAPlayerFromTheFirstStartToTheHallAndOutAgain) {
@@ -27,17 +19,10 @@ TEST(Program, TakesAPlayerFromTheFirstStartToTheHallAndOutAgain) {
     engine::ChildProcess client({KOVRANE_PROGRAM}, environment);
     display.findWindow("Kovrane");
 
-    const auto showsLoginButton = [&] {
-        const engine::Color3B pixel = display.pixelAt(kLoginButton);
-        return pixel.r > 200 && pixel.g > 130 && pixel.b < 130;
-    };
-
+    const auto showsLoginButton = [&] { return kovrane::showsLoginButton(display); };
     // The window shows a frame some time after the client has moved on, so each step waits until the screen
     // that it acts on is itself on show, not merely until the one before has gone.
-    const auto showsHall = [&] {
-        const engine::Color3B pixel = display.pixelAt(kHallShopButton);
-        return pixel.r > 140 && pixel.g < 80 && pixel.b < 90;
-    };
+    const auto showsHall = [&] { return kovrane::showsHall(display); };
 
     ASSERT_TRUE(serveUntil(server, showsLoginButton));
     display.click(kUserNameBox);

@@ -1,5 +1,6 @@
 #include "engine/ClippingNode.h"
 #include "model/GameRegistry.h"
+#include "model/OBoard.h"
 #include "model/OGame.h"
 #include "standin/table/Table.h"
 #include "tests/games/table/SampleGame.h"
@@ -41,6 +42,21 @@ TEST_F(TableVisit, SitsPlaysThroughADroppedLinkAndLeavesAfterTheGame) {
     EXPECT_EQ(screen(), Screen::Board);
     table.finish(1);
     EXPECT_TRUE(waitUntil([] { return screen() == Screen::Room; }));
+}
+
+TEST_F(TableVisit, LeavingLetsGoOfTheTableAndItsScene) {
+    standin::Table& table = scriptTable(GameType::Tlmn);
+    table.seatRegular(1);
+    enterTable(table);
+    const WeakPtr<OBoard> left = OGame::getInstance()->getBoard();
+    const WeakPtr<engine::Node> scene = left.get()->getLayer();
+    ASSERT_TRUE(scene);
+
+    tap(PathId::BackButton);
+    ASSERT_TRUE(waitUntil([] { return screen() == Screen::Room; }));
+    wait(1);
+    EXPECT_FALSE(left);
+    EXPECT_FALSE(scene);
 }
 
 TEST_F(TableVisit, ASeatShowsItsPlayersPhotoAndNotThatOfTheOneBefore) {

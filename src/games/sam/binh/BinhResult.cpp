@@ -29,12 +29,12 @@ constexpr std::uint8_t kOpaque = 255;
 void BinhResult::showResult(int gain, bool isMisset) {
     hide();
     setVisible(true);
-    draw(gain, isMisset);
+    drawResult(gain, isMisset);
     after(kStepSeconds, {this, &BinhResult::showTitle});
     after(2 * kStepSeconds, {this, &BinhResult::riseAmount});
 }
 
-void BinhResult::draw(int gain, bool isMisset) {
+void BinhResult::drawResult(int gain, bool isMisset) {
     const Rect& panel = panelBox();
     if (position() == 0) {
         setAmount(gain, Vec2{panel.getMaxX(), panel.getMinY()} + kOwnGainOffset, anchor::kBottomLeft);

@@ -16,7 +16,7 @@ public:
     void showMoney(int amount);
 
 private:
-    void draw(int gain, bool isMisset);
+    void drawResult(int gain, bool isMisset);
     void riseAmount();
 };
 

@@ -41,8 +41,9 @@ public:
     // Lists what the scene shows now.
     void record(Canvas& canvas) const;
 
-    // Lets go of the scene, the view and the textures, and starts afresh.
-    void reset();
+    // Lets go of the scene, the view and the textures, and starts afresh. A program that starts again at once
+    // in the same place may keep the textures, which are the same files.
+    void reset(bool keepTextures = false);
 
 private:
     RefPtr<GLView> view_;

@@ -16,4 +16,8 @@ auto reversed(Container& container) {
     return Range{std::rbegin(container), std::rend(container)};
 }
 
+// The range would outlive a temporary.
+template <class Container>
+void reversed(const Container&&) = delete;
+
 }  // namespace kovrane::Utils

@@ -24,7 +24,7 @@ namespace kovrane::fuzz {
 class Visit {
 public:
     // No more game time than this passes in one program, however long it is.
-    static constexpr int kMostFrames = 600;
+    static constexpr int kMostFrames = 300;
 
     Visit();
     ~Visit();

@@ -26,6 +26,10 @@ void replay(const fs::path& file) {
 int main(int argc, char** argv) {
     for (const std::string_view argument : std::vector<std::string_view>(argv + 1, argv + argc)) {
         if (argument.starts_with('-')) continue;
+        if (!fs::exists(argument)) {
+            std::cerr << "No input at " << argument << '\n';
+            return 1;
+        }
         if (!fs::is_directory(argument)) {
             replay(argument);
             continue;

@@ -8,16 +8,12 @@
 
 #include <array>
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
 namespace standin {
 
 namespace {
-
-constexpr int kLengthSize = 4;
-constexpr int kRequestHeaderSize = 16;
-constexpr int kUnusedHeaderBytes = 6;
-constexpr int kLargestRequest = 1 << 20;
 
 void switchOn(const Socket& socket, int level, int option) {
     const int on = 1;
@@ -86,21 +82,14 @@ std::optional<Request> Link::receive() {
 }
 
 std::optional<Request> Link::cutRequest() {
-    if (std::ssize(incoming_) < kLengthSize) return std::nullopt;
-    Reader frame(incoming_);
-    const int length = frame.int32();
-    if (length < kRequestHeaderSize || length > kLargestRequest) {
+    try {
+        std::optional<Request> request = takeRequest(incoming_);
+        if (request) ++traffic_.framesReceived;
+        return request;
+    } catch (const std::length_error&) {
         drop();
         return std::nullopt;
     }
-    if (std::ssize(incoming_) < length) return std::nullopt;
-
-    Request request{.id = frame.int16(), .echo = frame.int32()};
-    frame.raw(kUnusedHeaderBytes);
-    request.payload = frame.raw(length - kRequestHeaderSize);
-    incoming_ = frame.rest();
-    ++traffic_.framesReceived;
-    return request;
 }
 
 void Link::send(Bytes frame) {

@@ -1,16 +1,34 @@
 #include "standin/Server.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "standin/DataTables.h"
 
 namespace standin {
+namespace {
+
+// One file for each server that a process runs, named so that the servers of parallel tests do not meet.
+std::unique_ptr<std::ofstream> openDump() {
+    const char* directory = std::getenv("KOVRANE_FRAME_DUMP");
+    if (!directory || !*directory) return nullptr;
+    static int servers = 0;
+    std::filesystem::create_directories(directory);
+    const std::string name = std::to_string(getpid()) + "-" + std::to_string(++servers) + ".frames";
+    return std::make_unique<std::ofstream>(std::filesystem::path(directory) / name, std::ios::binary);
+}
+
+}  // namespace
 
 Server::Server(const ServerOptions& options)
     : link_(options.port),
       web_(servedDirectory()),
       config_(Configuration::standard(web_.url())),
-      random_(options.seed) {
+      random_(options.seed),
+      dump_(openDump()) {
     addServices(*this);
 }
 
@@ -40,7 +58,10 @@ void Server::advance(double seconds) {
 }
 
 void Server::push(CommandId id, const Bytes& payload) {
-    link_.send(serverFrame(id, payload, echo_));
+    Bytes frame = serverFrame(id, payload, echo_);
+    if (dump_) dump_->write(reinterpret_cast<const char*>(frame.data()), std::ssize(frame)).flush();
+    if (tap_) return tap_(frame);
+    link_.send(std::move(frame));
 }
 
 std::vector<Bytes> Server::payloads(CommandId id) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -58,6 +59,11 @@ public:
 
     void push(CommandId id, const Bytes& payload = {});
 
+    // For a client in the same thread: every later frame goes to `tap` in place of the link, and the client's
+    // requests come through take().
+    void sendTo(std::function<void(const Bytes& frame)> tap) { tap_ = std::move(tap); }
+    void take(const Request& request) { handle(request); }
+
     // The record of requests, pings included, over all connections.
     const std::vector<Request>& requests() const { return requests_; }
     // The payloads of the recorded requests with this id, oldest first.
@@ -115,6 +121,9 @@ private:
     std::mt19937 random_;
     int echo_ = 0;
     bool isRecording_ = true;
+    std::function<void(const Bytes& frame)> tap_;
+    // With KOVRANE_FRAME_DUMP naming a directory, every frame is also written to a file of its own there.
+    std::unique_ptr<std::ofstream> dump_;
     std::vector<Request> requests_;
     std::map<CommandId, Handler> handlers_;
     std::map<CommandId, Handler> replacements_;

@@ -7,7 +7,11 @@ namespace standin {
 
 namespace {
 constexpr int kServerHeaderSize = 14;
-}
+constexpr int kLengthSize = 4;
+constexpr int kRequestHeaderSize = 16;
+constexpr int kUnusedHeaderBytes = 6;
+constexpr int kLargestRequest = 1 << 20;
+}  // namespace
 
 Writer& Writer::byte(int value) {
     bytes_.push_back(static_cast<std::uint8_t>(value));
@@ -79,6 +83,22 @@ std::uint32_t Reader::bigEndian(std::size_t width) {
     std::uint32_t value = 0;
     for (const std::uint8_t part : raw(width)) value = value << 8 | part;
     return value;
+}
+
+std::optional<Request> takeRequest(Bytes& incoming) {
+    if (std::ssize(incoming) < kLengthSize) return std::nullopt;
+    Reader frame(incoming);
+    const int length = frame.int32();
+    if (length < kRequestHeaderSize || length > kLargestRequest) {
+        throw std::length_error("a request of " + std::to_string(length) + " bytes");
+    }
+    if (std::ssize(incoming) < length) return std::nullopt;
+
+    Request request{.id = frame.int16(), .echo = frame.int32()};
+    frame.raw(kUnusedHeaderBytes);
+    request.payload = frame.raw(length - kRequestHeaderSize);
+    incoming = frame.rest();
+    return request;
 }
 
 Bytes serverFrame(CommandId id, const Bytes& payload, int echo) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -78,6 +79,10 @@ struct Request {
 
     Reader reader() const { return Reader(payload); }
 };
+
+// Takes the first whole request off the front of the client's byte stream. Throws std::length_error when its
+// length is one that no request has.
+std::optional<Request> takeRequest(Bytes& incoming);
 
 // A whole frame from server to client.
 Bytes serverFrame(CommandId id, const Bytes& payload = {}, int echo = 0);

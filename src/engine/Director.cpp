@@ -62,13 +62,13 @@ void Director::record(Canvas& canvas) const {
     if (scene_) scene_->visit(canvas, {});
 }
 
-void Director::reset() {
+void Director::reset(bool keepTextures) {
     runWithScene(nullptr);
     Input::getInstance()->reset();
     EventDispatcher::getInstance()->reset();
     Scheduler::getInstance()->reset();
     drainAutoreleasePool();
-    TextureCache::getInstance()->removeAllTextures();
+    if (!keepTextures) TextureCache::getInstance()->removeAllTextures();
     *this = Director();
 }
 

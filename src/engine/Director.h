@@ -43,8 +43,9 @@ public:
     // The length of the list that was drawn last.
     std::size_t drawnCommandCount() const { return drawn_.getCommands().size(); }
 
-    // Lets go of the scene, the view and the textures, and starts afresh.
-    void reset();
+    // Lets go of the scene, the view and the textures, and starts afresh. A program that starts again at once
+    // in the same place may keep the textures, which are the same files.
+    void reset(bool keepTextures = false);
 
 private:
     RefPtr<GLView> view_;

@@ -28,8 +28,8 @@ bool HttpClient::waitForResponses(std::chrono::milliseconds timeout) const {
 
 void HttpClient::deliverResponses() {
     if (callbacks_.empty()) return;
-    for (const auto& [id, response] : worker_->takeFinished()) {
-        guarded([&] { callbacks_.extract(id).mapped()(response); });
+    for (const auto& finished : worker_->takeFinished()) {
+        guarded([&] { callbacks_.extract(finished.first).mapped()(finished.second); });
     }
 }
 

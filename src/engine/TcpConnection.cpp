@@ -107,21 +107,43 @@ private:
     std::thread thread_;
 };
 
-TcpConnection::TcpConnection(const std::string& host, std::uint16_t port)
-    : worker_(std::make_unique<Worker>(host, port)) {}
+namespace {
+
+LocalLine* localLine = nullptr;
+
+}  // namespace
+
+TcpConnection::TcpConnection(const std::string& host, std::uint16_t port) : line_(localLine) {
+    if (!line_) {
+        worker_ = std::make_unique<Worker>(host, port);
+        return;
+    }
+    lineConnection_ = ++line_->connections;
+    line_->isOpen = true;
+    line_->toClient.clear();
+    line_->fromClient.clear();
+}
 
 TcpConnection::~TcpConnection() = default;
 
+void TcpConnection::useLocalLineForTest(LocalLine* line) {
+    localLine = line;
+}
+
 TcpConnection::State TcpConnection::state() const {
+    if (line_) return ownsLine() ? State::Connected : State::Ended;
     return worker_->state();
 }
 
 void TcpConnection::send(Data bytes) {
-    worker_->send(std::move(bytes));
+    if (!line_) return worker_->send(std::move(bytes));
+    if (ownsLine()) line_->fromClient.insert(line_->fromClient.end(), bytes.begin(), bytes.end());
 }
 
 Data TcpConnection::takeReceived() {
-    return worker_->takeReceived();
+    if (!line_) return worker_->takeReceived();
+    // After a hang-up the last bytes still arrive, as from a socket.
+    return line_->connections == lineConnection_ ? std::exchange(line_->toClient, {}) : Data{};
 }
 
 }  // namespace engine

@@ -1,9 +1,8 @@
 #include "ui/OLayer.h"
 
-#include <ranges>
-
 #include "engine/Guard.h"
 #include "ui/Placement.h"
+#include "utils/Reversed.h"
 
 namespace kovrane {
 
@@ -63,7 +62,7 @@ void OLayer::dispatchTouchEnded(const Touch& touch) {
 }
 
 ActionTouch* OLayer::findAction(Phase phase, const Touch& touch) const {
-    for (const engine::Node* child : getChildren() | std::views::reverse) {
+    for (const engine::Node* child : Utils::reversed(getChildren())) {
         ActionTouch* action = ActionTouch::of(child);
         if (action && action->getHandlers().*phase && isBeganInside(*child) && isTouchInside(*child, touch)) {
             return action;

@@ -83,7 +83,7 @@ bool BettingDealer::canBet(const Seat& seat) {
 Seat* BettingDealer::nextToAct(int afterSeat) {
     std::vector<Seat*> seats = table_.players();
     std::erase_if(seats, [this](const Seat* seat) { return !canBet(*seat); });
-    std::ranges::rotate(seats, std::ranges::upper_bound(seats, afterSeat, {}, &Seat::number));
+    std::rotate(seats.begin(), std::ranges::upper_bound(seats, afterSeat, {}, &Seat::number), seats.end());
     for (Seat* seat : seats) {
         const Hand& hand = handOf(*seat);
         if (hand.bet < betLevel_ || (!hand.hasActed && seats.size() > 1)) return seat;

@@ -1,7 +1,6 @@
 #include "standin/dealers/BinhDealer.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "standin/table/Cards.h"
 
@@ -49,7 +48,8 @@ void BinhDealer::deal() {
 }
 
 void BinhDealer::startArranging() {
-    for (Holding& holding : holdings_ | std::views::values) {
+    for (auto& [number, entry] : holdings_) {
+        Holding& holding = entry;
         if (!table_.isUser(*holding.seat)) {
             table_.after(kThinkingSecondsPerSeat * holding.seat->number, [this, &holding] {
                 holding.cards = binh::arrangeGreedily(holding.cards);
@@ -99,8 +99,8 @@ void BinhDealer::onTimeUp(Holding& holding) {
 }
 
 void BinhDealer::compareWhenAllArranged() {
-    if (!std::ranges::all_of(holdings_ | std::views::values, &Holding::isArranged)) return;
-    for (Holding& holding : holdings_ | std::views::values) {
+    if (!std::ranges::all_of(holdings_, [](const auto& entry) { return entry.second.isArranged; })) return;
+    for (auto& [number, holding] : holdings_) {
         holding.special = binh::specialOf(holding.cards);
         holding.rows = binh::evaluateRows(holding.cards);
     }
@@ -112,17 +112,17 @@ int BinhDealer::pay(Holding& loser, Holding& winner, int stakes) {
 }
 
 bool BinhDealer::paySpecials() {
-    const auto holdings = holdings_ | std::views::values;
-    if (std::ranges::none_of(holdings, &Holding::special)) return false;
-    for (Holding& winner : holdings) {
-        for (Holding& loser : holdings) {
+    if (std::ranges::none_of(holdings_, [](const auto& entry) { return entry.second.special != 0; }))
+        return false;
+    for (auto& [winnerNumber, winner] : holdings_) {
+        for (auto& [loserNumber, loser] : holdings_) {
             if (winner.special > loser.special) pay(loser, winner, kStakesForSpecial);
         }
     }
 
     Writer report;
     report.byte(static_cast<int>(holdings_.size()));
-    for (Holding& holding : holdings) {
+    for (auto& [number, holding] : holdings_) {
         holding.isOpen = holding.special != binh::kNoSpecial;
         report.int32(holding.seat->userId()).int32(table_.money(*holding.seat)).int32(holding.seat->change);
         report.byte(holding.special).raw(counted(holding.isOpen ? holding.cards : Bytes{}));
@@ -132,8 +132,8 @@ bool BinhDealer::paySpecials() {
 }
 
 void BinhDealer::payRows() {
-    for (Holding& winner : holdings_ | std::views::values) {
-        for (Holding& loser : holdings_ | std::views::values) {
+    for (auto& [winnerNumber, winner] : holdings_) {
+        for (auto& [loserNumber, loser] : holdings_) {
             if (winner.special || loser.special || binh::isMisset(winner.rows)) continue;
             for (int row = 0; row < binh::kRows; ++row) {
                 if (!binh::isMisset(loser.rows) && !binh::beats(winner.rows[row], loser.rows[row])) continue;
@@ -148,7 +148,7 @@ void BinhDealer::payRows() {
 // The client flies the chips towards the head of the list.
 Bytes BinhDealer::rowResults(int row) const {
     std::vector<const Holding*> ranking;
-    for (const Holding& holding : holdings_ | std::views::values) ranking.push_back(&holding);
+    for (const auto& [number, holding] : holdings_) ranking.push_back(&holding);
     std::ranges::stable_sort(ranking, std::greater{}, [row](const Holding* h) { return h->gains[row]; });
 
     Writer out;
@@ -165,7 +165,7 @@ Bytes BinhDealer::rowResults(int row) const {
 
 void BinhDealer::finish() {
     payRows();
-    for (Holding& holding : holdings_ | std::views::values) holding.isOpen = true;
+    for (auto& [number, holding] : holdings_) holding.isOpen = true;
     describe();
     Writer results;
     results.number(0).int32(0);

@@ -57,7 +57,8 @@ Hand evaluate(const Bytes& cards) {
     if (cards.size() == kLongRow && (isStraight(cards) || isFlush(cards))) {
         hand.type = !isStraight(cards) ? kFlush : isFlush(cards) ? kStraightFlush : kStraight;
         hand.comboSize = kLongRow;
-        if (startsWithLowAce(hand.cards)) std::ranges::rotate(hand.cards, hand.cards.begin() + 1);
+        if (startsWithLowAce(hand.cards))
+            std::rotate(hand.cards.begin(), hand.cards.begin() + 1, hand.cards.end());
         return hand;
     }
     hand.comboSize =

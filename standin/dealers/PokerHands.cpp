@@ -46,7 +46,7 @@ PokerHand judge(const Bytes& hand, int aceRank) {
         const bool isStraight = aceIsLow || rankOf(cards.front()) - rankOf(cards.back()) == kHandSize - 1;
         const bool isFlush =
             std::ranges::all_of(cards, [&](int card) { return card % kSuits == hand[0] % kSuits; });
-        if (aceIsLow) std::ranges::rotate(cards, cards.begin() + 1);
+        if (aceIsLow) std::rotate(cards.begin(), cards.begin() + 1, cards.end());
         if (isStraight) result.kind = HandKind::Straight;
         if (isFlush) result.kind = isStraight ? HandKind::StraightFlush : HandKind::Flush;
         if (isStraight || isFlush) result.cards = cards;

@@ -218,7 +218,7 @@ std::vector<int> ShedDealer::takePlace(Hand& hand) {
 // The next in seat order who still plays, which may be the same player again; nobody if there is none.
 int ShedDealer::nextPlayer(int afterUserId, bool skipsPassed) const {
     std::vector<Seat*> seats = table_.players();
-    std::ranges::rotate(seats, std::ranges::find(seats, afterUserId, &Seat::userId) + 1);
+    std::rotate(seats.begin(), std::ranges::find(seats, afterUserId, &Seat::userId) + 1, seats.end());
     for (const Seat* seat : seats) {
         const Hand& hand = hands_.at(seat->userId());
         if (hand.place == 0 && !(skipsPassed && hand.hasPassed)) return seat->userId();

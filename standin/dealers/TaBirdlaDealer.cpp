@@ -42,7 +42,7 @@ Bytes readCounted(Reader& in) {
 void TaBirdlaDealer::deal() {
     std::vector<Seat*> players = table_.players();
     const auto opener = std::ranges::find(players, lastWinnerId_, &Seat::userId);
-    std::ranges::rotate(players, opener);
+    std::rotate(players.begin(), opener, players.end());
 
     deck_ = table_.shuffledDeck();
     hands_.clear();

@@ -1,13 +1,13 @@
 #include "games/baanimalcay/BaAnimalcayCard.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/CardImages.h"
 #include "core/RSound.h"
 #include "engine/Actions.h"
 #include "ui/ImageFile.h"
 #include "ui/OLayer.h"
+#include "utils/Reversed.h"
 
 namespace kovrane {
 namespace {
@@ -84,7 +84,7 @@ void BaAnimalcayCard::stackAndTurn(const DealtCard& card, int index) {
 }
 
 void BaAnimalcayCard::beginCardDrag(Vec2 point) {
-    for (const DealtCard& card : dealtCards_ | std::views::reverse) {
+    for (const DealtCard& card : Utils::reversed(dealtCards_)) {
         if (!OLayer::hitTestChild(*card.sprite, point)) continue;
         heldCard_ = card.sprite.get();
         grabOffset_ = point - heldCard_->getPosition();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 #include "core/ChipImages.h"
 #include "ui/LabelBuilders.h"
 #include "ui/SpriteBuilders.h"
 #include "utils/Format.h"
+#include "utils/Reversed.h"
 
 namespace kovrane {
 namespace {
@@ -71,7 +71,7 @@ Vec2 SeatBet::chipPoint() const {
 
 std::vector<TripPosition> SeatBet::collectChips(Vec2 destination) {
     std::vector<TripPosition> trips;
-    for (const RefPtr<engine::Node>& chip : chipLayer_->getChildren() | std::views::reverse) {
+    for (const RefPtr<engine::Node>& chip : Utils::reversed(chipLayer_->getChildren())) {
         trips.push_back({chip, chipPoint(), destination});
     }
     clearChips();

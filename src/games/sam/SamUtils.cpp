@@ -31,7 +31,7 @@ namespace SamUtils {
 Combo classify(CardBytes cards) {
     Combo combo = classifyPlain(std::move(cards));
     if (const std::size_t low = cardsBelowTheThree(combo.cards)) {
-        std::ranges::rotate(combo.cards, combo.cards.begin() + low);
+        std::rotate(combo.cards.begin(), combo.cards.begin() + low, combo.cards.end());
         combo.type = ComboType::Straight;
     }
     return combo;

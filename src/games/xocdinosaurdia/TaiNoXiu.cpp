@@ -1,10 +1,9 @@
 #include "games/xocdinosaurdia/TaiNoXiu.h"
 
-#include <ranges>
-
 #include "protocol/Ongvit.h"
 #include "ui/Builders.h"
 #include "ui/Placement.h"
+#include "utils/Reversed.h"
 
 namespace kovrane {
 namespace {
@@ -45,7 +44,7 @@ void TaiNoXiu::update(float) {
 void TaiNoXiu::showNoticeLines() {
     shownLines_ = Ongvit::getInstance()->noticeLines;
     noticeList_->clearRows();
-    for (const std::string& line : shownLines_ | std::views::reverse) {
+    for (const std::string& line : Utils::reversed(shownLines_)) {
         auto* row = make<OListItem>();
         const engine::Label* label = Utils::createLabelInBox(
             row, line, RFonts::kRegular, kNoticeFontSize, engine::TextHAlignment::Left, {0, kNoticeGap},

@@ -1,7 +1,6 @@
 #include "popups/chat/ChatPrivateList.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/OStyle.h"
 #include "model/LobbyView.h"
@@ -10,6 +9,7 @@
 #include "popups/common/Avatar.h"
 #include "ui/Builders.h"
 #include "ui/Placement.h"
+#include "utils/Reversed.h"
 
 namespace kovrane {
 
@@ -72,7 +72,7 @@ void ChatPrivateList::placeRows() {
     const std::vector<OListItem*> rows = getRows();
     const auto height = static_cast<float>(rows.size() * OStyle::kChatRowHeight);
     float y = setScrolledSize({0, height}).height;
-    for (OListItem* row : std::views::reverse(rows)) {
+    for (OListItem* row : Utils::reversed(rows)) {
         y -= OStyle::kChatRowHeight;
         row->setPosition({0, y});
     }

@@ -81,7 +81,8 @@ void InvitePlay::buildChoices(GameType game) {
 
 void InvitePlay::stepGame(int step) {
     if (games_.empty()) return;
-    std::ranges::rotate(games_, games_.begin() + (step + std::ssize(games_)) % std::ssize(games_));
+    std::rotate(games_.begin(), games_.begin() + (step + std::ssize(games_)) % std::ssize(games_),
+                games_.end());
     gameLine_->setString(Utils::getGameName(games_.front()));
 }
 

@@ -1,6 +1,5 @@
 #include "games/sam/binh/BinhBoard.h"
 
-#include <ranges>
 #include <span>
 #include <utility>
 
@@ -8,6 +7,7 @@
 #include "games/sam/binh/Binh.h"
 #include "games/sam/binh/BinhControl.h"
 #include "games/sam/binh/BinhResult.h"
+#include "utils/Reversed.h"
 
 namespace kovrane {
 namespace {
@@ -138,7 +138,7 @@ void BinhBoard::readResults(DantaInChim& data) {
 }
 
 void BinhBoard::showNextResult() {
-    for (const BinhRow row : kBinhRows | std::views::reverse) {
+    for (const BinhRow row : Utils::reversed(kBinhRows)) {
         if (!revealOrder_[row].empty()) return showRowResults(row);
     }
     for (BinhPlayer* player : seated<BinhPlayer>()) {

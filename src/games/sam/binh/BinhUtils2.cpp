@@ -1,9 +1,9 @@
 #include "games/sam/binh/BinhUtils2.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "games/sam/binh/BinhUtils.h"
+#include "utils/Reversed.h"
 
 namespace kovrane::BinhUtils2 {
 namespace {
@@ -30,7 +30,7 @@ Groups groupBy(const CardBytes& cards, int (*keyOf)(CardByte)) {
 BinhArrangement layOut(BinhHandType type, const CardBytes& backFirst) {
     BinhArrangement hands;
     auto next = backFirst.begin();
-    for (const BinhRow row : kBinhRows | std::views::reverse) {
+    for (const BinhRow row : Utils::reversed(kBinhRows)) {
         const CardBytes cards(next, next + kRowLength[row]);
         hands[row] = {type, cards, cards};
         next += kRowLength[row];
@@ -41,8 +41,8 @@ BinhArrangement layOut(BinhHandType type, const CardBytes& backFirst) {
 // One group of three goes to the front, and the others must fill the back and the middle without a remainder.
 std::optional<BinhArrangement> layOutGroups(BinhHandType type, Groups groups) {
     const auto isLong = [](const CardBytes& group) { return group.size() % kLong == 0; };
-    const auto rest = std::ranges::stable_partition(groups, isLong);
-    if (rest.size() != 1 || rest.front().size() != kShort) return std::nullopt;
+    const auto rest = std::stable_partition(groups.begin(), groups.end(), isLong);
+    if (groups.end() - rest != 1 || rest->size() != kShort) return std::nullopt;
 
     CardBytes backFirst;
     for (const CardBytes& group : groups) backFirst.insert(backFirst.end(), group.begin(), group.end());

@@ -1,0 +1,189 @@
+#include "tests/fuzz/Visit.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "core/Singleton.h"
+#include "core/Stage.h"
+#include "engine/Director.h"
+#include "engine/HttpClient.h"
+#include "engine/Platform.h"
+#include "engine/Scheduler.h"
+#include "standin/DataTables.h"
+#include "standin/Server.h"
+#include "standin/services/Accounts.h"
+#include "standin/services/Lobby.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TemporaryDirectory.h"
+#include "utils/Random.h"
+
+namespace kovrane::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Director;
+using engine::EngineTest;
+
+constexpr const char* kUserName = "marigold";
+// The way in takes a few seconds of game time at most.
+constexpr int kPatienceFrames = 60 * 30;
+constexpr std::uint64_t kSeed = 1;
+// Enough for the client to take in what the program sent last.
+constexpr int kLastFrames = 7;
+
+Screen screen() {
+    return Stage::getInstance()->getScreen();
+}
+
+}  // namespace
+
+Visit::Visit() : root_(engine::makeTemporaryDirectory()) {
+    engine::TcpConnection::useLocalLineForTest(&line_);
+    for (const fs::path& directory : {root_ / "a", root_ / "b"}) {
+        fs::create_directories(directory);
+        for (const auto& entry : fs::directory_iterator(standin::servedDirectory())) {
+            fs::create_symlink(entry.path(), directory / entry.path().filename());
+        }
+    }
+}
+
+Visit::~Visit() {
+    engine::TcpConnection::useLocalLineForTest(nullptr);
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+}
+
+void Visit::run(const Program& program) {
+    launch();
+    reach(program.place);
+    framesLeft_ = kMostFrames;
+    for (const Step& step : program.steps) perform(step);
+    releaseHeld();
+    for (int frames = 0; frames < kLastFrames; ++frames) frame();
+    quit();
+}
+
+void Visit::launch() {
+    // Another directory than last time also means another keyring. The art is linked, the rest was written by
+    // the last visit there.
+    const fs::path directory = root_ / (++visits_ % 2 == 0 ? "a" : "b");
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        if (!entry.is_symlink()) fs::remove_all(entry.path());
+    }
+    engine::resetPlatformForTest(directory.string() + "/");
+    Director* director = Director::getInstance();
+    director->reset(true);
+    director->setOpenGLView(engine::GLView::createHeadless());
+
+    resetSingletons();
+    line_ = {};
+    connection_ = 0;
+    requests_.clear();
+    held_.clear();
+    server_ = std::make_unique<standin::Server>();
+    server_->sendTo([this](const standin::Bytes& frame) { toClient(frame); });
+    client_ = std::make_unique<AppDelegate>(parseServerAddress(server_->address()).value());
+    client_->applicationDidFinishLaunching();
+    Utils::seedRandom(kSeed);
+}
+
+void Visit::quit() {
+    client_->applicationWillTerminate();
+    client_.reset();
+    server_.reset();
+    Director::getInstance()->reset(true);
+    engine::shutDownPlatform();
+    engine::drainAutoreleasePool();
+}
+
+void Visit::reach(Place place) {
+    runUntil([] { return screen() == Screen::Login; }, "the login screen");
+    server_->get<standin::Accounts>().logIn(kUserName);
+    runUntil([] { return screen() == Screen::Hall; }, "the hall");
+    if (place.isHall()) return;
+
+    standin::Lobby& lobby = server_->get<standin::Lobby>();
+    const int game = static_cast<int>(place.game);
+    lobby.enterRoom(game);
+    runUntil([] { return screen() == Screen::Room; }, "the room");
+    lobby.enterTable(*lobby.tables(game, lobby.rooms().front().id).front());
+    runUntil([] { return screen() == Screen::Board; }, "the table");
+}
+
+void Visit::runUntil(const std::function<bool()>& condition, const char* what) {
+    for (int frames = 0; !condition(); ++frames) {
+        if (frames == kPatienceFrames) throw std::runtime_error(std::string("never reached ") + what);
+        frame();
+    }
+}
+
+void Visit::perform(const Step& step) {
+    if (const auto* message = std::get_if<Frame>(&step)) {
+        releaseHeld();
+        const standin::Bytes bytes = standin::serverFrame(message->command, message->payload);
+        const std::size_t cut =
+            message->cut == 0 ? bytes.size() : std::min<std::size_t>(message->cut, bytes.size());
+        toClient({bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)});
+        held_.assign(bytes.begin() + static_cast<std::ptrdiff_t>(cut), bytes.end());
+    } else if (const auto* raw = std::get_if<Raw>(&step)) {
+        releaseHeld();
+        toClient(raw->bytes);
+    } else if (const auto* wait = std::get_if<Wait>(&step)) {
+        for (int frames = std::min(wait->frames, framesLeft_); frames > 0; --frames) frame();
+        framesLeft_ = std::max(0, framesLeft_ - wait->frames);
+    } else if (const auto* click = std::get_if<Click>(&step)) {
+        EngineTest::click(click->position);
+    } else if (const auto* press = std::get_if<Press>(&step)) {
+        if (const auto* key = std::get_if<engine::Key>(&press->key)) {
+            EngineTest::key(*key);
+        } else {
+            EngineTest::type(std::string(1, std::get<char>(press->key)));
+        }
+    } else {
+        line_.isOpen = false;
+        held_.clear();
+    }
+}
+
+void Visit::frame() {
+    serve();
+    server_->advance(Director::kFrameSeconds);
+    // Pictures come from the stand-in's own web server; waiting for them keeps each visit the same.
+    engine::HttpClient::getInstance()->waitForResponses(std::chrono::seconds(5));
+    EngineTest::step(Director::kFrameSeconds);
+}
+
+// What Server::poll does for a socket.
+void Visit::serve() {
+    if (line_.connections != connection_) {
+        connection_ = line_.connections;
+        requests_.clear();
+        held_.clear();
+        server_->announce(&standin::Service::onConnected);
+    }
+    requests_.insert(requests_.end(), line_.fromClient.begin(), line_.fromClient.end());
+    line_.fromClient.clear();
+    try {
+        while (const std::optional<standin::Request> request = standin::takeRequest(requests_)) {
+            server_->take(*request);
+        }
+    } catch (const std::length_error&) {
+        line_.isOpen = false;
+    }
+}
+
+void Visit::toClient(const standin::Bytes& bytes) {
+    if (!held_.empty()) {
+        held_.insert(held_.end(), bytes.begin(), bytes.end());
+    } else if (line_.isOpen) {
+        line_.toClient.insert(line_.toClient.end(), bytes.begin(), bytes.end());
+    }
+}
+
+void Visit::releaseHeld() {
+    const standin::Bytes held = std::exchange(held_, {});
+    toClient(held);
+}
+
+}  // namespace kovrane::fuzz

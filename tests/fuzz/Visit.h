@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/TcpConnection.h"
+#include "standin/Wire.h"
+#include "tests/fuzz/Program.h"
+
+namespace standin {
+class Server;
+}
+
+namespace kovrane {
+class AppDelegate;
+}
+
+namespace kovrane::fuzz {
+
+// The whole client on a stepped clock, with the stand-in answering it in the same thread over a line in
+// memory, so that a visit takes milliseconds and runs the same way every time. Each visit starts from
+// nothing: fresh singletons, a fresh server and an empty writable directory but for the art.
+class Visit {
+public:
+    // No more game time than this passes in one program, however long it is.
+    static constexpr int kMostFrames = 300;
+
+    Visit();
+    ~Visit();
+
+    // Throws std::runtime_error when the place is never reached, which is the stand-in's fault or ours.
+    void run(const Program& program);
+
+private:
+    void launch();
+    void quit();
+    void reach(Place place);
+    void runUntil(const std::function<bool()>& condition, const char* what);
+    void perform(const Step& step);
+    void frame();
+    void serve();
+    void toClient(const standin::Bytes& bytes);
+    void releaseHeld();
+
+    std::filesystem::path root_;
+    int visits_ = 0;
+    engine::LocalLine line_;
+    int connection_ = 0;
+    standin::Bytes requests_;
+    // What follows the cut of a frame, and everything sent after it, until the next bytes from the program.
+    standin::Bytes held_;
+    int framesLeft_ = 0;
+    std::unique_ptr<standin::Server> server_;
+    std::unique_ptr<AppDelegate> client_;
+};
+
+}  // namespace kovrane::fuzz

@@ -1,6 +1,7 @@
 #include "popups/notifications/NotificationActions.h"
 
 #include "core/ComposeText.h"
+#include "model/OPlayerInfo.h"
 
 namespace kovrane {
 namespace {
@@ -21,26 +22,19 @@ std::optional<NotificationAction> awaitedAnswer(const JoinedValues& values) {
     return std::nullopt;
 }
 
-// The three sentences of a payout put the amounts and the balances between their texts.
+// A payout tells of the money alone in words of its own, and of anything more in the words of a credit.
 std::optional<std::string> payoutDetails(const JoinedValues& values, int money, int secondMoney) {
     constexpr TextId kMoneyPaid{502}, kMoneyAmount{503}, kMoneyBalance{504}, kMoneyEnd{505};
-    constexpr TextId kSecondPaid{499}, kSecondBalance{500}, kSecondEnd{501};
-    constexpr TextId kBothPaid{506}, kBothAmount{507}, kBothBalance{508};
-    constexpr TextId kBothMoneyBalance{509}, kBothEnd{510};
     constexpr std::size_t kSecondAmount = 4, kAmount = 5, kRemark = 6;
-    const int secondAmount = values.number(kSecondAmount);
-    const int amount = values.number(kAmount);
-    if (secondAmount < 1) {
-        if (amount < 1) return std::nullopt;
-        return composeText(kMoneyPaid, values.text(kArticle), kMoneyAmount, amount, kMoneyBalance, money,
+    const Balances added{.money = values.number(kAmount), .secondMoney = values.number(kSecondAmount)};
+    if (added.secondMoney < 1) {
+        if (added.money < 1) return std::nullopt;
+        return composeText(kMoneyPaid, values.text(kArticle), kMoneyAmount, added.money, kMoneyBalance, money,
                            kMoneyEnd);
     }
     if (values.size() <= kRemark) return std::nullopt;
-    const std::string remark = values.text(kRemark);
-    if (amount < 1)
-        return composeText(remark, kSecondPaid, secondAmount, kSecondBalance, secondMoney, kSecondEnd);
-    return composeText(remark, kBothPaid, secondAmount, kBothAmount, amount, kBothBalance, secondMoney,
-                       kBothMoneyBalance, money, kBothEnd);
+    return values.text(kRemark) +
+           describeSecondMoneyCredit(added, {.money = money, .secondMoney = secondMoney});
 }
 
 std::optional<std::string> orderDetails(const JoinedValues& values, int money, int secondMoney) {

@@ -19,6 +19,10 @@ struct Balances {
     void read(DantaInChim& message);
 };
 
+// Tells of second money received, with any money received beside it, and of both balances now. Money received
+// alone is told in the words of the message that brought it.
+std::string describeSecondMoneyCredit(const Balances& added, const Balances& now);
+
 // The logged-in user: the profile, the requests that concern the account, and the answers to them.
 class OPlayerInfo : public PlayerProfile, public Singleton<OPlayerInfo> {
 public:

@@ -72,6 +72,15 @@ void reportGift(const Balances& gift) {
 
 }  // namespace
 
+std::string describeSecondMoneyCredit(const Balances& added, const Balances& now) {
+    constexpr TextId kGotSecond{499}, kSecondIs{500}, kSecondEnd{501};
+    constexpr TextId kGotBoth{506}, kAndFirst{507}, kBothAre{508}, kAndFirstIs{509}, kBothEnd{510};
+    if (added.money < 1)
+        return composeText(kGotSecond, added.secondMoney, kSecondIs, now.secondMoney, kSecondEnd);
+    return composeText(kGotBoth, added.secondMoney, kAndFirst, added.money, kBothAre, now.secondMoney,
+                       kAndFirstIs, now.money, kBothEnd);
+}
+
 void OPlayerInfo::onPlayerMoneyNotice(DantaInChim& message) {
     const MoneyNotice notice{message.readByte()};
     if (notice == MoneyNotice::Moved || notice == MoneyNotice::NotMoved) return reportMove(notice, message);

@@ -59,14 +59,9 @@ void onBonusPaid(const JoinedValues& values) {
 }
 
 void reportCredit(const Balances& added, const Balances& now) {
-    constexpr TextId kGotSecond{499}, kSecondIs{500}, kSecondEnd{501};
     constexpr TextId kGotFirst{502}, kFirstIs{503}, kFirstEnd{504};
-    constexpr TextId kGotBoth{506}, kAndFirst{507}, kBothAre{508}, kAndFirstIs{509}, kBothEnd{510};
-    if (added.secondMoney > 0 && added.money > 0) {
-        showMessageBox(kGotBoth, added.secondMoney, kAndFirst, added.money, kBothAre, now.secondMoney,
-                       kAndFirstIs, now.money, kBothEnd);
-    } else if (added.secondMoney > 0) {
-        showMessageBox(kGotSecond, added.secondMoney, kSecondIs, now.secondMoney, kSecondEnd);
+    if (added.secondMoney > 0) {
+        showMessageBox(describeSecondMoneyCredit(added, now));
     } else if (added.money > 0) {
         showMessageBox(kGotFirst, added.money, kFirstIs, now.money, kFirstEnd);
     }

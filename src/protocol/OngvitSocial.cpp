@@ -41,9 +41,8 @@ constexpr std::array<Sentence, 7> kFriendResults{{
 }};
 
 bool isOffered(GameType game) {
-    // The last two are tiles of the game list that have no table here.
-    constexpr std::array kMiniGameModeGames{GameType::Tlmn,     GameType::XiBirdto, GameType::Binh,
-                                            GameType::TaBirdla, GameType{14},       GameType{32}};
+    constexpr std::array kMiniGameModeGames{GameType::Tlmn,     GameType::XiBirdto,  GameType::Binh,
+                                            GameType::TaBirdla, GameType::GuestGame, GameType::DicePopup};
     return !OState::getInstance()->isMiniGameMode() || std::ranges::count(kMiniGameModeGames, game) > 0;
 }
 

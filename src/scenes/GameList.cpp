@@ -28,10 +28,6 @@ constexpr float kPressSeconds = 0.1f;
 // Each tile of a row starts this much farther from its place than the one before.
 constexpr float kSlideStep = 20;
 
-// Two tiles have no table behind them: a game that is only advertised, and the dice popup.
-constexpr GameType kGuestGame{14};
-constexpr GameType kDicePopup{32};
-
 struct Tile {
     GameType game;
     // The picture of the closed game has the next id.
@@ -48,8 +44,8 @@ constexpr Tile kTaBirdla{GameType::TaBirdla, PathId{487}};
 constexpr Tile kBaAnimalcay{GameType::BaAnimalcay, PathId{477}};
 constexpr Tile kLieng{GameType::Lieng, PathId{481}};
 constexpr Tile kXocDinosaurdia{GameType::XocDinosaurdia, PathId{495}};
-constexpr Tile kGuest{kGuestGame, PathId{473}};
-constexpr Tile kDice{kDicePopup, PathId{475}};
+constexpr Tile kGuest{GameType::GuestGame, PathId{473}};
+constexpr Tile kDice{GameType::DicePopup, PathId{475}};
 
 struct TileRow {
     std::span<const Tile> tiles;
@@ -73,7 +69,7 @@ constexpr std::array<TileRow, 2> kReducedRows{{
 }};
 
 void chooseGame(GameType game) {
-    if (game == kDicePopup) return DicePopupHost::get().showIn(*Stage::getInstance()->getScene());
+    if (game == GameType::DicePopup) return DicePopupHost::get().showIn(*Stage::getInstance()->getScene());
 
     // Whether a game that is not listed can be played is left to the server.
     const GameListEntry* entry = Ongvit::getInstance()->findGame(game);

@@ -13,12 +13,20 @@ namespace {
 constexpr TextId kInGame{14};
 constexpr TextId kFirstGameName{804};
 
+constexpr TextId kReceived{79}, kReceivedFrom{80}, kReceivedEnd{81};
+constexpr TextId kOrder{511}, kDelivered{512}, kRefunded{513};
+constexpr TextId kMoneyReceived{553};
+constexpr TextId kSentAMessage{554}, kWrote{555}, kInvitedToPlay{556};
+constexpr TextId kReachedLevel{557};
+constexpr TextId kAcceptedFriend{560}, kDeclinedFriend{561};
+constexpr TextId kJoinedGuild{562}, kLeftGuild{563}, kInvitedToGuild{564};
+constexpr TextId kWeeklyPlace{565}, kMonthlyPlace{566};
+
 // The order of an article ends in one of three ways.
-std::string describeOrder(const JoinedValues& values, bool isSettled) {
-    constexpr TextId kOrder{511}, kSettled{512}, kRefused{513};
-    if (values.number(0) == 0)
+std::string describeOrder(const JoinedValues& values, bool isDelivered) {
+    if (values.number(0) == ONotification::kOrderPlaced)
         return composeText(TextId::OrderPlacedPrefix, values.text(1), TextId::OrderPlacedSuffix);
-    return composeText(kOrder, values.text(1), isSettled ? kSettled : kRefused);
+    return composeText(kOrder, values.text(1), isDelivered ? kDelivered : kRefunded);
 }
 
 }  // namespace
@@ -48,33 +56,34 @@ void ONotification::read(DantaInChim& message) {
     text = message.readString();
 }
 
-// Each kind is a sentence of table texts around some of the values. The table holds the wording, so this
-// reads best as the list of ids that it is.
+// Each kind is a sentence of table texts around some of the values.
 std::string ONotification::describe() const {
+    using enum NotificationKind;
     const JoinedValues values(data);
     const int first = values.number(0);
     const std::string second = values.text(1);
-    switch (kind) {
-        case 1: return composeText(TextId{553}, Utils::formatMoney(first), TextId::MoneyUnit);
-        case 2: return values.text(0);
-        case 10: return composeText(second, TextId{554});
-        case 11: return composeText(second, TextId{555}, TextId::Colon, TextId::Space, values.text(3));
-        case 12: return composeText(second, TextId{556});
-        case 20:
-            return composeText(TextId{557}, Utils::getExperienceLevel(values.number(1)), gameSuffix(first));
-        case 21: return composeText(second, TextId::WantsToBeFriend);
-        case 22: return composeText(values.text(2), first == 1 ? TextId{560} : TextId{561});
-        case 30: return composeText(TextId{562}, values.text(2));
-        case 31: return composeText(TextId{563}, second);
-        case 32: return composeText(TextId{564}, second);
-        case 33: return composeText(TextId{565}, Utils::getPlaceText(first));
-        case 34: return composeText(TextId{566}, Utils::getPlaceText(first));
-        case 40: return composeText(TextId{79}, second, TextId{80}, values.text(0), TextId{81});
-        case 50: return describeOrder(values, first == 2 || first == 3);
-        case 51: return describeOrder(values, first == 2);
-        case 52: return composeText(TextId{511}, values.text(2), TextId{512});
-        default: return getText(TextId::Space);
+    switch (NotificationKind{kind}) {
+        case MoneyReceived: return composeText(kMoneyReceived, Utils::formatMoney(first), TextId::MoneyUnit);
+        case Announcement: return values.text(0);
+        case Message: return composeText(second, kSentAMessage);
+        case QuotedMessage: return composeText(second, kWrote, TextId::Colon, TextId::Space, values.text(3));
+        case GameInvitation: return composeText(second, kInvitedToPlay);
+        case LevelReached:
+            return composeText(kReachedLevel, Utils::getExperienceLevel(values.number(1)), gameSuffix(first));
+        case FriendRequest: return composeText(second, TextId::WantsToBeFriend);
+        case FriendAnswer: return composeText(values.text(2), first == 1 ? kAcceptedFriend : kDeclinedFriend);
+        case GuildJoined: return composeText(kJoinedGuild, values.text(2));
+        case GuildLeft: return composeText(kLeftGuild, second);
+        case GuildInvitation: return composeText(kInvitedToGuild, second);
+        case WeeklyPlace: return composeText(kWeeklyPlace, Utils::getPlaceText(first));
+        case MonthlyPlace: return composeText(kMonthlyPlace, Utils::getPlaceText(first));
+        case MoneyFromPlayer:
+            return composeText(kReceived, second, kReceivedFrom, values.text(0), kReceivedEnd);
+        case Order: return describeOrder(values, first == kOrderReady || first == kOrderPaidOut);
+        case OtherOrder: return describeOrder(values, first == kOrderReady);
+        case OrderDelivered: return composeText(kOrder, values.text(2), kDelivered);
     }
+    return getText(TextId::Space);
 }
 
 std::string ONotification::gameSuffix(int gameType) {

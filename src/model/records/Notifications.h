@@ -32,8 +32,35 @@ private:
     std::vector<std::string> values_;
 };
 
+// What a notification tells, which decides what its values mean. The server may send kinds that are not here.
+enum class NotificationKind {
+    MoneyReceived = 1,
+    Announcement = 2,
+    Message = 10,
+    QuotedMessage = 11,
+    GameInvitation = 12,
+    LevelReached = 20,
+    FriendRequest = 21,
+    FriendAnswer = 22,
+    GuildJoined = 30,
+    GuildLeft = 31,
+    GuildInvitation = 32,
+    WeeklyPlace = 33,
+    MonthlyPlace = 34,
+    MoneyFromPlayer = 40,
+    Order = 50,
+    // Like an order, but one that was paid out counts as refunded.
+    OtherOrder = 51,
+    OrderDelivered = 52,
+};
+
 // Something that happened to the user, kept by the server until it is dismissed.
 struct ONotification {
+    // How far an order has come, in the first of its values.
+    static constexpr int kOrderPlaced = 0;
+    static constexpr int kOrderReady = 2;
+    static constexpr int kOrderPaidOut = 3;
+
     double id = 0;
     int kind = 0;
     // Joined values whose meaning depends on the kind.

@@ -1,22 +1,14 @@
 #include "popups/notifications/NotificationActions.h"
 
 #include "core/ComposeText.h"
+#include "model/OPlayerInfo.h"
 
 namespace kovrane {
 namespace {
 
-enum class Kind {
-    MoneyReceived = 1,
-    Announcement = 2,
-    FriendRequest = 21,
-    FriendAnswer = 22,
-    Order = 50,
-    OrderDelivered = 52,
-};
+using Kind = NotificationKind;
 
-// An order's first value, which decides what the others mean. Any other state pays money out.
-constexpr int kOrderPlaced = 0;
-constexpr int kOrderReady = 2;
+// An order's first value is its state, which decides what the others mean.
 constexpr std::size_t kArticle = 1;
 // Where a placed and a ready order say that they await an answer.
 constexpr std::size_t kPlacedFlag = 6;
@@ -30,33 +22,33 @@ std::optional<NotificationAction> awaitedAnswer(const JoinedValues& values) {
     return std::nullopt;
 }
 
+// A payout tells of the money alone in words of its own, and of anything more in the words of a credit.
 std::optional<std::string> payoutDetails(const JoinedValues& values, int money, int secondMoney) {
+    constexpr TextId kMoneyPaid{502}, kMoneyAmount{503}, kMoneyBalance{504}, kMoneyEnd{505};
     constexpr std::size_t kSecondAmount = 4, kAmount = 5, kRemark = 6;
-    const int secondAmount = values.number(kSecondAmount);
-    const int amount = values.number(kAmount);
-    if (secondAmount < 1) {
-        if (amount < 1) return std::nullopt;
-        return composeText(TextId{502}, values.text(kArticle), TextId{503}, amount, TextId{504}, money,
-                           TextId{505});
+    const Balances added{.money = values.number(kAmount), .secondMoney = values.number(kSecondAmount)};
+    if (added.secondMoney < 1) {
+        if (added.money < 1) return std::nullopt;
+        return composeText(kMoneyPaid, values.text(kArticle), kMoneyAmount, added.money, kMoneyBalance, money,
+                           kMoneyEnd);
     }
     if (values.size() <= kRemark) return std::nullopt;
-    const std::string remark = values.text(kRemark);
-    if (amount < 1)
-        return composeText(remark, TextId{499}, secondAmount, TextId{500}, secondMoney, TextId{501});
-    return composeText(remark, TextId{506}, secondAmount, TextId{507}, amount, TextId{508}, secondMoney,
-                       TextId{509}, money, TextId{510});
+    return values.text(kRemark) +
+           describeSecondMoneyCredit(added, {.money = money, .secondMoney = secondMoney});
 }
 
 std::optional<std::string> orderDetails(const JoinedValues& values, int money, int secondMoney) {
+    constexpr TextId kReady{486}, kSerialIs{487}, kCodeIs{488}, kReadyEnd{489};
     constexpr std::size_t kCode = 2, kSerial = 3;
     if (values.size() <= kArticle) return std::nullopt;
     switch (values.number(0)) {
-        case kOrderPlaced:
+        case ONotification::kOrderPlaced:
             return composeText(TextId::OrderPlacedPrefix, values.text(kArticle), TextId::OrderPlacedSuffix);
-        case kOrderReady:
+        case ONotification::kOrderReady:
             if (values.size() <= kSerial) return std::nullopt;
-            return composeText(TextId{486}, values.text(kArticle), TextId{487}, values.text(kSerial),
-                               TextId{488}, values.text(kCode), TextId{489});
+            return composeText(kReady, values.text(kArticle), kSerialIs, values.text(kSerial), kCodeIs,
+                               values.text(kCode), kReadyEnd);
+        // Any other state pays money out.
         default: return payoutDetails(values, money, secondMoney);
     }
 }
@@ -76,8 +68,8 @@ std::vector<NotificationButton> notificationButtons(const ONotification& notific
             if (const auto answer = awaitedAnswer(JoinedValues(notification.data)))
                 return {{ShowDetails, kLastX}, {*answer, kAnswerX}};
             return {{ShowDetails, kLastX}};
+        default: return {};
     }
-    return {};
 }
 
 int senderOf(const ONotification& notification) {

@@ -1,5 +1,8 @@
 #include "engine/detail/Renderer.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <stdexcept>
 #include <utility>
 
@@ -16,10 +19,21 @@ SDL_Rect toSdl(const PixelRect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
+// Pictures are large, and each one made or let go moves megabytes. By default the allocator learns to keep
+// blocks of the largest size freed so far in its heap, where they leave holes that the process keeps. A
+// fixed threshold sends every picture to its own pages, which go back to the system when it is let go.
+void givePixelsBack() {
+#ifdef __GLIBC__
+    constexpr int kOwnPagesFrom = 256 << 10;
+    [[maybe_unused]] static const int fixed = mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
     if (!renderer) throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
+    givePixelsBack();
 }
 
 Size Renderer::getSize() const {

@@ -111,8 +111,8 @@ struct Count {
     long long residentBytes;
 };
 
-// The picture cache keeps every picture that has been shown, such as the photo of each new opponent, each as
-// a texture and its image. Those are counted apart from the other live objects.
+// The picture cache keeps what has been shown since the last screen change, such as the photo of each new
+// opponent, each as a texture and its image. Those are counted apart from the other live objects.
 constexpr std::size_t kObjectsPerCachedPicture = 2;
 
 Count countInHall(Hands& hands) {

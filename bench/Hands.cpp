@@ -20,6 +20,7 @@
 #include "engine/Canvas.h"
 #include "engine/Director.h"
 #include "engine/Ref.h"
+#include "engine/SimpleAudioEngine.h"
 #include "engine/Texture2D.h"
 #include "standin/services/Lobby.h"
 #include "tests/journeys/support/Journey.h"
@@ -82,7 +83,12 @@ public:
         int frame = 0;
         TableState last = table.state;
         const auto isDone = [&] {
-            if (table.state == TableState::Result && last != TableState::Result) ++finished;
+            if (table.state == TableState::Result && last != TableState::Result) {
+                ++finished;
+                // A journey notes every sound that the client asks for. That list is the test's memory,
+                // not the client's, and over a thousand hands it would take megabytes.
+                engine::SimpleAudioEngine::getInstance()->clearPlayedSounds();
+            }
             last = table.state;
             if (++frame % kFramesBetweenListings == 0) list(game);
             return finished >= hands;

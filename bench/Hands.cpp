@@ -20,6 +20,7 @@
 #include "engine/Canvas.h"
 #include "engine/Director.h"
 #include "engine/Ref.h"
+#include "engine/SimpleAudioEngine.h"
 #include "engine/Texture2D.h"
 #include "standin/services/Lobby.h"
 #include "tests/journeys/support/Journey.h"
@@ -82,7 +83,12 @@ public:
         int frame = 0;
         TableState last = table.state;
         const auto isDone = [&] {
-            if (table.state == TableState::Result && last != TableState::Result) ++finished;
+            if (table.state == TableState::Result && last != TableState::Result) {
+                ++finished;
+                // A journey notes every sound that the client asks for. That list is the test's memory,
+                // not the client's, and over a thousand hands it would take megabytes.
+                engine::SimpleAudioEngine::getInstance()->clearPlayedSounds();
+            }
             last = table.state;
             if (++frame % kFramesBetweenListings == 0) list(game);
             return finished >= hands;
@@ -111,8 +117,8 @@ struct Count {
     long long residentBytes;
 };
 
-// The picture cache keeps every picture that has been shown, such as the photo of each new opponent, each as
-// a texture and its image. Those are counted apart from the other live objects.
+// The picture cache keeps what has been shown since the last screen change, such as the photo of each new
+// opponent, each as a texture and its image. Those are counted apart from the other live objects.
 constexpr std::size_t kObjectsPerCachedPicture = 2;
 
 Count countInHall(Hands& hands) {

@@ -8,6 +8,7 @@
 #include "core/Send.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/Texture2D.h"
 
 namespace kovrane {
 
@@ -83,6 +84,7 @@ void Stage::switchTo(Screen screen) {
     }
     if (incoming && incoming->getParent() != rootLayer_.get()) rootLayer_->addChild(incoming.get());
     ScreenHooks::get().onScreenShown(screen);
+    engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
 void Stage::registerKeyboardListener() {

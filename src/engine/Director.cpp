@@ -45,6 +45,7 @@ void Director::update(float delta) {
     Scheduler::getInstance()->update(std::clamp(delta, 0.0f, kLongestFrameSeconds), paused_);
     Input::getInstance()->checkFocus();
     drainAutoreleasePool();
+    TextureCache::getInstance()->onFrameEnded();
 }
 
 bool Director::drawScene() {

@@ -1,5 +1,7 @@
 #include "engine/Texture2D.h"
 
+#include <utility>
+
 namespace engine {
 
 Texture2D::Texture2D(Image& image, std::string fileName) : image_(&image), fileName_(std::move(fileName)) {}
@@ -18,6 +20,11 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     Image* image = Image::createWithFile(file);
     if (!image) return nullptr;
     return textures_[file] = make<Texture2D>(*image, file);
+}
+
+void TextureCache::onFrameEnded() {
+    if (!std::exchange(removalDue_, false)) return;
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
 }  // namespace engine

@@ -32,10 +32,17 @@ public:
     // Null for a missing or damaged file. A failure is not remembered: the file may be downloaded later.
     Texture2D* addImage(const std::string& file);
     void removeAllTextures() { textures_.clear(); }
+    // Lets go, when the frame ends and what it removed has gone, of every picture that nothing else holds
+    // then. A screen change calls this, so that the photos and banners of one visit do not pile up. A later
+    // request loads the file again.
+    void removeUnusedTextures() { removalDue_ = true; }
+    // The director calls this at the end of every frame.
+    void onFrameEnded();
     std::size_t getTextureCount() const { return textures_.size(); }
 
 private:
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
+    bool removalDue_ = false;
 };
 
 }  // namespace engine

@@ -1,12 +1,17 @@
 #include "engine/detail/Renderer.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <stdexcept>
+#include <utility>
 
 namespace engine::detail {
 namespace {
 
-// Room for pictures that the last frame did not show, such as the other frames of an animation.
-constexpr std::size_t kSpareBytes = 24 << 20;
+// Room for pictures that the last frame did not show, such as the other frames of an animation. A picture
+// that comes back after it has been let go is made again from its image.
+constexpr std::size_t kSpareBytes = 6 << 20;
 // Counted for each picture besides its pixels, so that tiny ones cannot pile up.
 constexpr std::size_t kPictureOverhead = 8 << 10;
 
@@ -14,10 +19,21 @@ SDL_Rect toSdl(const PixelRect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
+// Pictures are large, and each one made or let go moves megabytes. By default the allocator learns to keep
+// blocks of the largest size freed so far in its heap, where they leave holes that the process keeps. A
+// fixed threshold sends every picture to its own pages, which go back to the system when it is let go.
+void givePixelsBack() {
+#ifdef __GLIBC__
+    constexpr int kOwnPagesFrom = 256 << 10;
+    [[maybe_unused]] static const int fixed = mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
     if (!renderer) throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
+    givePixelsBack();
 }
 
 Size Renderer::getSize() const {
@@ -50,6 +66,7 @@ void Renderer::draw(const Canvas& canvas) {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     bytesDrawn_ = 0;
+    ++frame_;
     for (const DrawCommand& command : canvas.getCommands()) {
         const SDL_Rect clip = toSdl(toPixels(command.clip.rect, window));
         const std::optional<Placement> placement = place(command, window);
@@ -74,8 +91,9 @@ void Renderer::fill(const PixelRect& target, Color4B color) {
 }
 
 void Renderer::copy(const Placement& placement, Color4B tint) {
-    const Picture& picture = pictureFor(placement.recipe);
-    bytesDrawn_ += picture.bytes;
+    Picture& picture = pictureFor(placement.recipe);
+    // A card back dealt to every seat is one picture, and is counted once.
+    if (std::exchange(picture.lastFrame, frame_) != frame_) bytesDrawn_ += picture.bytes;
     SDL_Texture* texture = picture.texture.get();
     const SDL_Rect target = toSdl(placement.target);
     SDL_SetTextureBlendMode(texture,
@@ -85,7 +103,7 @@ void Renderer::copy(const Placement& placement, Color4B tint) {
     SDL_RenderCopy(renderer_.get(), texture, nullptr, &target);
 }
 
-const Renderer::Picture& Renderer::pictureFor(const Recipe& recipe) {
+Renderer::Picture& Renderer::pictureFor(const Recipe& recipe) {
     if (const auto known = index_.find(recipe); known != index_.end()) {
         pictures_.splice(pictures_.begin(), pictures_, known->second);
         return pictures_.front();

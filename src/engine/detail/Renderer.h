@@ -28,13 +28,14 @@ private:
         SdlPtr<SDL_Texture> texture;
         bool opaque;
         std::size_t bytes;
+        std::uint64_t lastFrame = 0;
     };
     using Pictures = std::list<Picture>;
 
     void draw(const Canvas& canvas);
     void fill(const PixelRect& target, Color4B color);
     void copy(const Placement& placement, Color4B tint);
-    const Picture& pictureFor(const Recipe& recipe);
+    Picture& pictureFor(const Recipe& recipe);
     void trim();
 
     SdlPtr<SDL_Renderer> renderer_;
@@ -42,7 +43,9 @@ private:
     Pictures pictures_;
     std::unordered_map<Recipe, Pictures::iterator, RecipeHash> index_;
     std::size_t bytes_ = 0;
+    // Of the distinct pictures that the last frame showed.
     std::size_t bytesDrawn_ = 0;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine::detail

@@ -172,6 +172,28 @@ TEST_F(Drawing, AFileIsRetriedUntilItLoadsAndThenNeverAgain) {
     EXPECT_EQ(sprite->getBoundingBox().size, Size(60, 40));
 }
 
+TEST_F(Drawing, AScreenChangeLetsGoOfPicturesThatNothingHoldsOnceTheFrameEnds) {
+    TextureCache& cache = *TextureCache::getInstance();
+    const std::string kept = writeImage("kept.png", {4, 4});
+    const std::string dropped = writeImage("dropped.png", {6, 6});
+    Texture2D* shown = show(Sprite::create(kept))->getTexture();
+    Sprite* leaving = show(Sprite::create(dropped));
+    step();
+
+    leaving->removeFromParent();
+    cache.removeUnusedTextures();
+    // The removed sprite lives to the end of the frame, and so does its picture.
+    EXPECT_EQ(leaving->getTexture(), cache.addImage(dropped));
+    step();
+    EXPECT_EQ(cache.getTextureCount(), 1u);
+    EXPECT_EQ(cache.addImage(kept), shown);
+
+    show(Sprite::create(dropped), {200, 200});
+    step();
+    EXPECT_TRUE(showsSprite("dropped.png"));
+    EXPECT_EQ(cache.getTextureCount(), 2u);
+}
+
 TEST_F(Drawing, APictureThatOnlyClaimsToBeHugeTakesNoMemory) {
     const auto peakMegabytes = [] {
         rusage usage{};

@@ -81,8 +81,10 @@ void TurnBoard::applyBet(TurnPlayer& player, const BetReport& report) {
     player.handBet = clampMoney(std::int64_t{player.handBet} + report.amount);
     player.setMoney(report.moneyLeft);
     player.showBet(report.amount);
+    // An all-in that falls short of the level leaves it where it is: the others still have to match the
+    // highest bet.
     if (report.move != BetMove::Call) {
-        betLevel = player.handBet;
+        betLevel = std::max(betLevel, player.handBet);
     } else if (report.amount == 0) {
         playEffect(PathId::CheckSound);
     }

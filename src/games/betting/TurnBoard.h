@@ -19,7 +19,7 @@ class TurnBoard : public BettingBoard {
 public:
     const TurnRules& rules() const { return rules_; }
 
-    // The bet that a player has to match.
+    // The bet that a player has to match: the highest of this hand.
     int betLevel = 0;
 
 protected:

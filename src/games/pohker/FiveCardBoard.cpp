@@ -53,7 +53,9 @@ std::string FiveCardBoard::describeMove(const TurnPlayer& player, const BetRepor
     if (report.move == BetMove::Fold) return inSmallLetters(kFolds);
 
     const TextId raise = player.handBet == betLevel ? kBets : kRaisesBy;
-    const int aboveLevel = clampMoney(std::int64_t{player.handBet} + report.amount - betLevel);
+    // An all-in that does not reach the level tells what it put in, for nothing of it lies above.
+    const std::int64_t excess = std::int64_t{player.handBet} + report.amount - betLevel;
+    const int aboveLevel = excess < 0 ? report.amount : clampMoney(excess);
     // The currency's sign would be wrong at a table that plays for the second balance.
     return composeText(inSmallLetters(report.move == BetMove::AllIn ? kGoesAllIn : raise), TextId::Space,
                        moneyKind == 0 ? Utils::formatMoneyWithUnit(aboveLevel) : formatMoney(aboveLevel));

@@ -114,6 +114,16 @@ TEST_F(LiengJourney, OffersOnlyCallAndFoldWhenTheCallTakesEverything) {
     EXPECT_EQ(bettorAt(1).cardView().getChildren().back()->getColor(), CardRow::kDimmed);
 }
 
+TEST_F(LiengJourney, KeepsTheHighestBetToMatchAfterAShortAllIn) {
+    accounts().user().money = 400;
+    dealHand(4);
+    reportBet(4, kRaise, 400, 2);
+    reportBet(2, kAllIn, 100, 1);
+    EXPECT_EQ(static_cast<TurnBoard&>(board()).betLevel, 500);
+    EXPECT_THAT(offeredMoves(), ElementsAre(PathId::CallButton, PathId::FoldButton));
+    EXPECT_EQ(sliderText(), "");
+}
+
 TEST_F(LiengJourney, PaysTheWinnersOfAShowdownTwoSecondsApart) {
     dealHand(1);
     setResult(1, 2, 300, {8, 21, 59}, 8);

@@ -1,4 +1,5 @@
 #include "games/pohker/PohkerBoard.h"
+#include "standin/services/Accounts.h"
 #include "tests/journeys/pohker/FiveCardJourney.h"
 
 namespace kovrane {
@@ -43,6 +44,16 @@ TEST_F(PohkerJourney, SendsTheMovesAndTellsThemBesideTheCroupier) {
     EXPECT_TRUE(showsServerBalances());
     tap(PathId::CallButton);
     EXPECT_THAT(takeMoves(), ElementsAre(Writer().byte(kRaise).int32(550).bytes(), Bytes{kCall}));
+}
+
+TEST_F(PohkerJourney, KeepsTheHighestBetToMatchAfterAShortAllIn) {
+    accounts().user().money = 400;
+    dealHand(4);
+    reportBet(4, kRaise, 400, 2);
+    reportBet(2, kAllIn, 100, 1);
+    EXPECT_THAT(bubbles(), ElementsAre(said(2, "goes all in: 100 $")));
+    EXPECT_THAT(offeredMoves(), ElementsAre(PathId::CallButton, PathId::FoldButton));
+    EXPECT_EQ(sliderText(), "");
 }
 
 TEST_F(PohkerJourney, TurnsTheSharedCardsOntoACentredRowBeforeEachRound) {

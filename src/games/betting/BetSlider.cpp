@@ -91,7 +91,7 @@ void BetSlider::endDrag() {
 
 void BetSlider::jumpTo(float x) {
     x = std::clamp(x, 0.0F, kWidth);
-    value_ = amountAt(range_, double{x} / kWidth);
+    value_ = amountAt(range_, x, kWidth);
     valueLabel_->setString(Utils::formatMoney(value_));
     knob_->setPositionX(x);
     valueBubble_->setPositionX(x);

@@ -43,9 +43,11 @@ BetRange normalized(BetRange range) {
     return {magnitude(range.min), magnitude(std::max(range.min, range.max))};
 }
 
-int amountAt(BetRange range, double share) {
-    const double span = static_cast<double>(range.max) - range.min;
-    return Utils::roundHalfUp(range.min + span * std::clamp(share, 0.0, 1.0));
+int amountAt(BetRange range, float x, float length) {
+    const auto span = static_cast<float>(std::int64_t{range.max} - range.min);
+    const float amount = span * std::clamp(x, 0.0F, length) / length + static_cast<float>(range.min);
+    const auto [low, high] = std::minmax(range.min, range.max);
+    return std::clamp(Utils::roundHalfUp(amount), low, high);
 }
 
 std::optional<std::size_t> nextPayee(std::span<const Claim> claims) {

@@ -25,8 +25,9 @@ BetRange stakeRange(int stake);
 std::optional<BetRange> raiseRange(int stake, int betLevel, int handBet, int money);
 // A range whose ends are crossed shrinks to its minimum; then both ends lose their signs.
 BetRange normalized(BetRange range);
-// The amount at a share of the way from the minimum to the maximum, halves rounded up.
-int amountAt(BetRange range, double share);
+// The amount at a distance `x` along a way of `length` from the minimum to the maximum, halves rounded up.
+// It is worked out in single precision, like the positions it comes from, and kept within the range.
+int amountAt(BetRange range, float x, float length);
 
 // A player's outcome, as the payout sees it. Place 0 is no place.
 struct Claim {

@@ -10,12 +10,12 @@ namespace {
 TEST(BettingRules, MapsTheSliderOntoAnyRange) {
     const struct {
         BetRange range;
-        double x;
+        float x;
         int amount;
     } cases[]{
         {{100, 1000}, 115, 550},
         {{100, 1000}, 114, 546},
-        {{100, 1000}, 114.9, 550},
+        {{100, 1000}, 114.9F, 550},
         {{100, 1000}, -3, 100},
         {{100, 1000}, 250, 1000},
         {{100, 101}, 115, 101},
@@ -24,9 +24,12 @@ TEST(BettingRules, MapsTheSliderOntoAnyRange) {
         {{INT_MIN, 0}, 0, INT_MAX},
         {stakeRange(300'000'001), 0, 300'000'001},
         {stakeRange(300'000'001), 230, INT_MAX},
+        // Single precision, as on the screen.
+        {stakeRange(1'000'000), 100, 4'913'044},
+        {{12'345'678, 123'456'780}, 115, 67'901'232},
     };
     for (const auto& [range, x, amount] : cases) {
-        EXPECT_EQ(amountAt(normalized(range), x / 230), amount)
+        EXPECT_EQ(amountAt(normalized(range), x, 230), amount)
             << range.min << " to " << range.max << " at " << x;
     }
 }

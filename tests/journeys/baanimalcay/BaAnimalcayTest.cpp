@@ -131,6 +131,24 @@ TEST_F(BaAnimalcayJourney, TurnsTheOwnCardsOverOnATapAndLetsThemBeDraggedAside) 
     EXPECT_EQ(ownCardPosition(0), Vec2(0, 0));
 }
 
+TEST_F(BaAnimalcayJourney, LeavesTheHandsAsTheyLieWhenTheHandEnds) {
+    startHand(1);
+    act(1, kDeal, dealtHands());
+    waitForDeal(9);
+    tapAt(kOnFirstCard);
+    wait(0.8f);
+    dragTo(kOnFirstCard, kOnFirstCard + Vec2{120, 10});
+    act(5, kShow, {3, 8, 9, 10});
+    for (const int number : {1, 2, 5}) setResult(number, 3, 0, 0, 4);
+    table().finish(1, Writer().number(0));
+    settle();
+    EXPECT_TRUE(shows("4 pts"));
+    EXPECT_THAT(cardsAt(1), ElementsAre(4, 21, 40));
+    EXPECT_EQ(ownCardPosition(2), Vec2(122, 10));
+    EXPECT_THAT(cardsAt(2), ElementsAre(-1, -1, -1));
+    EXPECT_THAT(cardsAt(5), ElementsAre(8, 9, 10));
+}
+
 TEST_F(BaAnimalcayJourney, KeepsHandsWholeWhenAPlayerShowsOrTheBankerLeavesDuringTheDeal) {
     startHand(2);
     act(2, kDeal, dealtHands());

@@ -23,6 +23,10 @@ constexpr float kSettlementStep = 0.5F;
 constexpr int kRightmostView = 2;
 constexpr Vec2 kRightmostTitleShift{-15, 0};
 
+// The amount of the seat at the left edge of the screen moves inwards.
+constexpr int kLeftmostView = 5;
+constexpr Vec2 kLeftmostAmountShift{15, 0};
+
 constexpr Vec2 kOwnAmountOffset{PlayerCac::kSize.width + 20, 44};
 constexpr Vec2 kAmountOffset{PlayerCac::kSize.width / 2, 0};
 constexpr float kPayoutAmountDelay = 0.2F;
@@ -93,7 +97,9 @@ void BaAnimalcayResult::prepare(const HandOutcome& outcome) {
     setVisible(true);
     showPoints(composeText(outcome.points, TextId::Space, TextId::Points));
     if (outcome.moneyChange != 0) {
-        setAmount(outcome.moneyChange);
+        const Vec2 overPanel{panelBox().center().x, panelBox().getMaxY()};
+        setAmount(outcome.moneyChange,
+                  overPanel + (position() == kLeftmostView ? kLeftmostAmountShift : Vec2{}), anchor::kCenter);
         showAmount();
     }
     const std::optional<Verdict> verdict = verdictOf(outcome.place);

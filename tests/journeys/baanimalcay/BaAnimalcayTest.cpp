@@ -149,6 +149,28 @@ TEST_F(BaAnimalcayJourney, LeavesTheHandsAsTheyLieWhenTheHandEnds) {
     EXPECT_THAT(cardsAt(5), ElementsAre(8, 9, 10));
 }
 
+TEST_F(BaAnimalcayJourney, PutsEachAmountOverItsPanelAndTheLeftmostOneInwards) {
+    enterTable(arrangeTable(GameType::BaAnimalcay, 1, {3, 6}));
+    for (const int number : {1, 3, 6}) setRecord(number);
+    table().start(idAt(1));
+    settle();
+    setResult(1, 1, 300, 0, 8);
+    setResult(3, 2, -100, 100, 5);
+    setResult(6, 2, -200, 200, 3);
+    table().finish(1, Writer().number(0));
+    settle();
+    const auto amounts = visibleNodes<engine::LabelAtlas>();
+    ASSERT_EQ(amounts.size(), 3U);
+    for (const engine::LabelAtlas* amount : amounts) {
+        const int number = amount->getString() == "+300" ? 1 : amount->getString() == "-100" ? 3 : 6;
+        const Rect panel = worldBox(&panelAt(number));
+        EXPECT_EQ(worldBox(amount).center(), Vec2(panel.center().x + (number == 6 ? 15 : 0), panel.getMaxY()))
+            << "seat " << number;
+    }
+    wait(0.6f);
+    snapshot("baanimalcay_result");
+}
+
 TEST_F(BaAnimalcayJourney, KeepsHandsWholeWhenAPlayerShowsOrTheBankerLeavesDuringTheDeal) {
     startHand(2);
     act(2, kDeal, dealtHands());

@@ -6,10 +6,6 @@
 
 namespace kovrane {
 
-void BaAnimalcayPlayer::showFinalCards() {
-    if (playState == PlayState::Result && !cardData.empty()) parseCards();
-}
-
 // At the end of a hand the bet stays as it lies, for the settlement to carry off.
 void BaAnimalcayPlayer::showCards() {
     if (playState != PlayState::Result) return BettingPlayer::showCards();

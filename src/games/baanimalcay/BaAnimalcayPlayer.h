@@ -10,8 +10,6 @@ class BaAnimalcayPlayer : public BettingPlayer {
 public:
     using BettingPlayer::BettingPlayer;
 
-    // The hands stay as they lie at the end: shown ones open, the others face down, the user's own as peeked.
-    void showFinalCards() override;
     void showCards() override;
     void showResult() override;
     // Shows the result step by step, with the chips that fly between this seat and the banker's.

@@ -15,6 +15,10 @@ void BettingPlayer::parseCards() {
     apply(std::move(record));
 }
 
+void BettingPlayer::showFinalCards() {
+    if (playState == PlayState::Result && !cardData.empty()) parseCards();
+}
+
 void BettingPlayer::resetHand() {
     TablePlayer::resetHand();
     apply({});

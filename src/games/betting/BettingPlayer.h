@@ -20,6 +20,9 @@ public:
 
     // A record that is empty or cut short leaves the player without a hand, and the money as it was.
     void parseCards() override;
+    // Only decodes: each game has its own moments for the cards and the result. A BaAnimalcay hand stays as
+    // it lies, face down or peeked at, unless it was shown.
+    void showFinalCards() override;
     void resetHand() override;
     void showCards() override;
     void clearSeat() override;

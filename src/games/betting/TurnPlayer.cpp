@@ -11,6 +11,11 @@ void TurnPlayer::parseCards() {
     if (endsUnseen() || (!showsHand && !isOwn())) turnHandDown();
 }
 
+void TurnPlayer::showCards() {
+    BettingPlayer::showCards();
+    if (playState == PlayState::Result) betView().clearChips();
+}
+
 void TurnPlayer::showHand(CardRow::Entrance entrance) {
     if (endsUnseen()) concealAtEnd();
     BettingPlayer::showHand(entrance);

@@ -11,6 +11,8 @@ public:
     using BettingPlayer::BettingPlayer;
 
     void parseCards() override;
+    // Once the hand is over the bets lie in the pot, whatever the record still says of them.
+    void showCards() override;
     void showHand(CardRow::Entrance entrance) override;
 
     void fold();

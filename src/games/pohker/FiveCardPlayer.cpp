@@ -4,10 +4,6 @@
 
 namespace kovrane {
 
-void FiveCardPlayer::showFinalCards() {
-    if (playState == PlayState::Result && !cardData.empty()) parseCards();
-}
-
 void FiveCardPlayer::showResult() {
     if (playState != PlayState::Result) return result().hide();
     const int kind = board().endKind == kEndByFolding ? HandRecord::kNoPoints : points;

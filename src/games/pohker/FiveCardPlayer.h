@@ -10,8 +10,6 @@ class FiveCardPlayer : public TurnPlayer {
 public:
     using TurnPlayer::TurnPlayer;
 
-    // Only decodes: each game has its own moments for the cards and the result.
-    void showFinalCards() override;
     void showResult() override;
 
 private:

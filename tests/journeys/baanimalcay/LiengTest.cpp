@@ -155,6 +155,21 @@ TEST_F(LiengJourney, PaysTheWinnersOfAShowdownTwoSecondsApart) {
     EXPECT_TRUE(shows(PathId::ReadyButton));
 }
 
+TEST_F(LiengJourney, ShowsThePotOfTheSnapshotAndNoBetsAfterADroppedLinkDuringTheResult) {
+    dealHand(1);
+    setResult(1, 2, 300, {8, 21, 59}, 8);
+    setResult(2, 1, 600, {44, 48, 52}, 12);
+    setResult(4, 0, 0, {9, 13, 30}, 2);
+    finish(kEndByShowdown, 900);
+    wait(3);
+    table().gameValue = 400;
+    reconnect();
+    EXPECT_EQ(board().state, BoardState::Result);
+    for (const int number : {1, 2, 4}) EXPECT_EQ(betText(number), "") << "seat " << number;
+    EXPECT_EQ(potText(), "400");
+    EXPECT_TRUE(showsServerBalances());
+}
+
 TEST_F(LiengJourney, KeepsTheOthersCardsHiddenWithoutAShowdownAndPaysAWinnerWithoutAPlace) {
     dealHand(1);
     setResult(1, 0, 0, {8, 21, 59}, 8);

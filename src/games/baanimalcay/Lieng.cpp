@@ -39,6 +39,7 @@ Lieng::Lieng(LiengBoard& board) : BettingScene(board, kTable) {
     addResults<LiengResult>(kRows);
     addSeatButtons();
     addControl<LiengControl>(board, board.rules().callSubCommand, kBar, make<LiengSlider>());
+    bringOwnCardsForward();
 }
 
 }  // namespace kovrane

@@ -49,6 +49,9 @@ protected:
     void addBets(std::span<const Vec2> positions) {
         for (const Vec2 position : positions) seatBets_.emplace_back(add<Bet>())->setPosition(position);
     }
+    // Draws the user's own cards over everything added so far, the control bar included, whose slider reaches
+    // over a growing hand. What comes later, such as a bubble or a menu, still lies over them.
+    void bringOwnCardsForward() { reorderChild(seatCards_.front(), 0); }
     template <class Pot = PotBet>
     void addPot(Vec2 position) {
         potBet_ = add<Pot>();

@@ -50,6 +50,7 @@ Pohker::Pohker(TurnBoard& board) : FiveCardScene(board, kTableImage, kSeats) {
     addResults<PohkerResult>();
     addSeatButtons();
     addControl<PohkerControl>(board, board.rules().callSubCommand, kBar, make<PohkerSlider>());
+    bringOwnCardsForward();
 }
 
 CardDeal* Pohker::dealOpenCard(Vec2 target, Callback<CardDeal*> onLanded) {

@@ -63,6 +63,7 @@ XiBirdto::XiBirdto(TurnBoard& board) : FiveCardScene(board, kTableImage, kSeats)
     addResults<XiBirdtoResult>(kRows);
     addSeatButtons();
     addControl<XiBirdtoControl>(board, board.rules().callSubCommand, kBar, make<XiBirdtoSlider>());
+    bringOwnCardsForward();
 }
 
 void XiBirdto::showNotice(const std::string& text) {

@@ -76,6 +76,7 @@ TEST_F(LiengJourney, DealsAfterASecondAndSendsTheRaiseThatTheSliderShows) {
     reportBet(4, kRaise, 300, 1);
     EXPECT_THAT(seatsWithRing(), ElementsAre(1));
     EXPECT_EQ(offeredMoves().size(), 4U);
+    EXPECT_THAT(ownCardsUnderTheSlider(), IsEmpty());
     EXPECT_EQ(sliderText(), "100");
     slideTo(115);
     EXPECT_EQ(sliderText(), "550");
@@ -196,7 +197,7 @@ TEST_F(LiengJourney, GoesOnWhenPlayersLeaveDuringTheDealAndThePayout) {
     waitForDeal(9);
     EXPECT_FALSE(shows(kProfileEntry));
     EXPECT_EQ(potText(), "100");
-    EXPECT_THAT(shownCards(CardSet::Small), ElementsAre(8, 21, 59, -1, -1, -1));
+    EXPECT_THAT(shownCards(CardSet::Small), ElementsAre(-1, -1, -1, 8, 21, 59));
     EXPECT_EQ(offeredMoves().size(), 4U);
 
     setResult(2, 1, 300, {44, 48, 52}, 12);

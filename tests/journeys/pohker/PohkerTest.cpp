@@ -28,6 +28,7 @@ protected:
 TEST_F(PohkerJourney, SendsTheMovesAndTellsThemBesideTheCroupier) {
     dealHand(1);
     EXPECT_THAT(cardsAt(1), ElementsAre(12, 20));
+    EXPECT_THAT(ownCardsUnderTheSlider(), IsEmpty());
     EXPECT_THAT(cardsAt(2), ElementsAre(-1, -1));
     slideTo(115);
     tap(PathId::RaiseButton);

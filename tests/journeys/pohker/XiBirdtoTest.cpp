@@ -73,6 +73,23 @@ TEST_F(XiBirdtoJourney, ChoosesACardAndCollectsFive) {
     EXPECT_THAT(offeredMoves(), IsEmpty());
 }
 
+TEST_F(XiBirdtoJourney, KeepsTheOwnCardsInFrontOfTheSliderAtEveryHandSize) {
+    openHands();
+    wait(3);
+    for (const Bytes& cards : {Bytes{2, 3, 4}, Bytes{5, 6, 7}, Bytes{8, 9, 10}}) {
+        ASSERT_EQ(offeredMoves().size(), 4U);
+        EXPECT_THAT(ownCardsUnderTheSlider(), IsEmpty()) << cardsAt(1).size() << " cards";
+        act(2, kDealRound, round(1, {3}, cards));
+        wait(1.4f);
+    }
+    EXPECT_THAT(cardsAt(1), ElementsAre(20, 12, 2, 5, 8));
+    ASSERT_EQ(offeredMoves().size(), 4U);
+    EXPECT_THAT(ownCardsUnderTheSlider(), IsEmpty());
+    snapshot("xibirdto_five");
+    slideTo(230);
+    EXPECT_THAT(ownCardsUnderTheSlider(), IsEmpty());
+}
+
 TEST_F(XiBirdtoJourney, NeitherPromptsNorAddsCardsWhenTheChoiceEndsDuringTheDeal) {
     openHands();
     wait(3);
@@ -135,7 +152,7 @@ TEST_F(XiBirdtoJourney, IgnoresBrokenCardMessages) {
     act(2, kOpenCard, {28});
     act(1, kOpenCard, {7});
     wait(1.5f);
-    EXPECT_THAT(shownCards(CardSet::Small), ElementsAre(20, 12, -1, 0, -1, 1));
+    EXPECT_THAT(shownCards(CardSet::Small), ElementsAre(-1, 0, -1, 1, 20, 12));
     EXPECT_THAT(seatsWithRing(), ElementsAre(1));
 
     act(2, kDealRest, round(2, {0xFF, 0xFD}, {2, 3, 4}));

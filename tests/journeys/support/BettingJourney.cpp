@@ -55,6 +55,31 @@ std::vector<int> BettingJourney::cardsAt(int seatNumber) const {
     return shownCards(CardSet::Small, &bettorAt(seatNumber).cardView());
 }
 
+std::vector<int> BettingJourney::ownCardsUnderTheSlider() const {
+    const engine::Node& row = bettorAt(board().getOwnPlayer()->seat).cardView();
+    const auto isSlider = [](const engine::Shown& shown) {
+        for (const engine::Node* node = shown.node; node; node = node->getParent()) {
+            if (dynamic_cast<const BetSlider*>(node)) return true;
+        }
+        return false;
+    };
+    // Back to front, so what lies over a card comes after it.
+    const std::vector<engine::Shown> sprites = visibleSprites();
+    std::vector<int> covered;
+    for (auto card = sprites.begin(); card != sprites.end(); ++card) {
+        if (card->node->getParent() != &row) continue;
+        const auto coversCard = [&](const engine::Shown& above) {
+            return isSlider(above) && above.box.intersectsRect(card->box);
+        };
+        if (std::any_of(std::next(card), sprites.end(), coversCard)) {
+            const auto isCard = [&card](const engine::Node* child) { return child == card->node; };
+            covered.push_back(static_cast<int>(std::ranges::find_if(row.getChildren(), isCard) -
+                                               row.getChildren().begin()));
+        }
+    }
+    return covered;
+}
+
 std::vector<PathId> BettingJourney::offeredMoves() {
     std::vector<PathId> moves{PathId::CallButton, PathId::RaiseButton, PathId::AllInButton,
                               PathId::FoldButton};

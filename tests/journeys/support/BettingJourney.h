@@ -28,6 +28,8 @@ public:
     }
     // The pictures in a seat's row, face-down cards as -1.
     std::vector<int> cardsAt(int seatNumber) const;
+    // The positions in the user's hand of the cards over which a part of the slider is drawn.
+    std::vector<int> ownCardsUnderTheSlider() const;
     // The call, raise, all-in and fold buttons that are on offer, in that order.
     static std::vector<PathId> offeredMoves();
     // At a dealer's table with turns: the user takes the first of the moves on offer.

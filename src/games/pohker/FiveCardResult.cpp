@@ -72,14 +72,21 @@ void PohkerResult::reveal() {
 XiBirdtoResult::XiBirdtoResult(const SeatView& seat, std::span<const RowPlace> rows)
     : FiveCardResult(seat, layoutOf(seat, rows[seat.position])) {}
 
+// The name of a hand lies above its cards, but at the top seats, where it would cover the table's title and
+// leave the screen, below them.
 FiveCardResult::Layout XiBirdtoResult::layoutOf(const SeatView& seat, const RowPlace& row) {
     const Rect panel = seat.box();
     const Vec2 title{panel.center().x, panel.getMinY() - kXiBirdtoTitleDrop};
-    const float y = row.box().getMaxY() + row.layout.raiseHeight + kGapAboveCards;
+    const bool isBelow = seat.side == Side::Top;
+    const float y = isBelow ? row.position.y - kGapAboveCards
+                            : row.box().getMaxY() + row.layout.raiseHeight + kGapAboveCards;
     if (seat.isBottom()) return {title, {row.position.x, y}, anchor::kBottomLeft};
-    if (row.position.x < panel.getMinX())
-        return {title, {panel.getMinX() - kGapBesidePanel, y}, anchor::kBottomRight};
-    return {title, {panel.getMaxX() + kGapBesidePanel, y}, anchor::kBottomLeft};
+    if (row.position.x < panel.getMinX()) {
+        return {title,
+                {panel.getMinX() - kGapBesidePanel, y},
+                isBelow ? anchor::kTopRight : anchor::kBottomRight};
+    }
+    return {title, {panel.getMaxX() + kGapBesidePanel, y}, isBelow ? anchor::kTopLeft : anchor::kBottomLeft};
 }
 
 void XiBirdtoResult::showResult(const Hand& hand) {

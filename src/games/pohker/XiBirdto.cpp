@@ -30,11 +30,13 @@ constexpr std::array<SeatLayout, 5> kSeats{{
 
 constexpr RowLayout kOwnRow{.size = {337, 59}, .cardStep = 43, .hiddenStep = 43, .raiseHeight = 12};
 constexpr RowLayout kRow{.size = {117, 59}, .cardStep = 18, .hiddenStep = 18, .raiseHeight = 10};
+// The rows of the top seats end low enough for their winning cards, lifted, to keep clear of the table's
+// stake.
 constexpr std::array<RowPlace, 5> kRows{{
     {{343, 94}, kOwnRow},
     {{590, 230}, kRow},
-    {{596, 380}, kRow},
-    {{107, 380}, kRow},
+    {{596, 364}, kRow},
+    {{107, 364}, kRow},
     {{112, 230}, kRow},
 }};
 constexpr std::array<Vec2, 5> kBets{{{240, 173}, {602, 197}, {499, 316}, {216, 316}, {110, 197}}};

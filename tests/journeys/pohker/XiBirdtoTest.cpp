@@ -90,6 +90,38 @@ TEST_F(XiBirdtoJourney, KeepsTheOwnCardsInFrontOfTheSliderAtEveryHandSize) {
     EXPECT_THAT(ownCardsUnderTheSlider(), IsEmpty());
 }
 
+TEST_F(XiBirdtoJourney, KeepsTheTitleAndTheStakeClearOfEveryHandAtTheShowdown) {
+    enterTable(arrangeTable(GameType::XiBirdto, 1, {2, 3, 4, 5}));
+    for (int number = 1; number <= 5; ++number) setRecord(number, Bytes(2, kHidden));
+    table().start(kNobody);
+    wait(3);
+    for (int number = 1; number <= 5; ++number) {
+        const auto first = static_cast<std::uint8_t>(8 * number);
+        const Bytes cards{first, Bytes::value_type(first + 1), Bytes::value_type(first + 2),
+                          Bytes::value_type(first + 3), Bytes::value_type(first + 4)};
+        setRecord(number, cards, kPair, {cards.front(), cards.back()});
+    }
+    finish(kEndByShowdown, 500);
+    wait(1);
+    ASSERT_EQ(count(kPairPicture), 5U);
+    snapshot("xibirdto_showdown");
+
+    std::vector<Rect> titles;
+    for (const engine::Shown& label : visibleLabels()) {
+        if (label.name == board().getShortTitle() || label.name == board().getStakeText())
+            titles.push_back(label.box);
+    }
+    ASSERT_EQ(titles.size(), 2U);
+    for (const engine::Shown& sprite : visibleSprites()) {
+        const bool isHand = dynamic_cast<const CardRow*>(sprite.node->getParent());
+        if (!isHand && sprite.name.find("hand_") == std::string::npos) continue;
+        for (const Rect& title : titles) {
+            EXPECT_FALSE(sprite.box.intersectsRect(title))
+                << sprite.name << " covers " << testing::PrintToString(title);
+        }
+    }
+}
+
 TEST_F(XiBirdtoJourney, NeitherPromptsNorAddsCardsWhenTheChoiceEndsDuringTheDeal) {
     openHands();
     wait(3);

@@ -147,6 +147,7 @@ TEST_F(BaAnimalcayJourney, LeavesTheHandsAsTheyLieWhenTheHandEnds) {
     EXPECT_EQ(ownCardPosition(2), Vec2(122, 10));
     EXPECT_THAT(cardsAt(2), ElementsAre(-1, -1, -1));
     EXPECT_THAT(cardsAt(5), ElementsAre(8, 9, 10));
+    snapshot("baanimalcay_end");
 }
 
 TEST_F(BaAnimalcayJourney, PutsEachAmountOverItsPanelAndTheLeftmostOneInwards) {

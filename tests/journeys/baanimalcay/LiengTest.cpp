@@ -169,6 +169,7 @@ TEST_F(LiengJourney, ShowsThePotOfTheSnapshotAndNoBetsAfterADroppedLinkDuringThe
     for (const int number : {1, 2, 4}) EXPECT_EQ(betText(number), "") << "seat " << number;
     EXPECT_EQ(potText(), "400");
     EXPECT_TRUE(showsServerBalances());
+    snapshot("lieng_resumed_result");
 }
 
 TEST_F(LiengJourney, KeepsTheOthersCardsHiddenWithoutAShowdownAndPaysAWinnerWithoutAPlace) {

@@ -144,13 +144,13 @@ Bitmap Font::rasterise(const TextRun& run, Vec2 scale, const detail::PixelRect& 
 
     float pen = run.margin();
     for (const char32_t character : run.characters) {
-        const int subpixel = static_cast<int>(std::lround((pen * scale.x - part.x) * kOversampling));
+        const float x = pen * scale.x - part.x;
         if (faceFor(character) == this) {
             const Glyph& drawn = glyph(character, resolution);
             if (isColour()) {
-                paste(drawn, subpixel / kOversampling, baseline, bitmap);
+                paste(drawn, static_cast<int>(std::lround(x)), baseline, bitmap);
             } else {
-                stamp(drawn, subpixel, baseline, bitmap);
+                stamp(drawn, static_cast<int>(std::lround(x * kOversampling)), baseline, bitmap);
             }
         }
         pen += advance(character, run.size);

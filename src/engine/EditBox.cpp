@@ -1,6 +1,7 @@
 #include "engine/EditBox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Canvas.h"
 #include "engine/EventDispatcher.h"
@@ -15,6 +16,22 @@ constexpr float kPadding = 7;
 constexpr float kStrokeWidth = 1.5f;
 constexpr float kBlinkSeconds = 0.5f;
 constexpr std::string_view kMask = "•";
+// The most that a placeholder may have of the typed text's brightness.
+constexpr float kPlaceholderBrightness = 0.55f;
+
+float brightnessOf(Color3B color) {
+    return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+}
+
+Color3B dimmedBelow(Color3B color, Color3B brighter) {
+    const float limit = kPlaceholderBrightness * brightnessOf(brighter);
+    const float own = brightnessOf(color);
+    if (own <= limit) return color;
+    const auto scaled = [gain = limit / own](std::uint8_t channel) {
+        return static_cast<std::uint8_t>(std::lround(channel * gain));
+    };
+    return {scaled(color.r), scaled(color.g), scaled(color.b)};
+}
 
 Label* addLine(Node& parent, Color3B color) {
     Label* label = parent.add<Label>("", "", 0);
@@ -44,7 +61,8 @@ EditBox::EditBox(Size size, Scale9Sprite* normal, Scale9Sprite* pressed)
     }
     viewport_ = add<Viewport>();
     label_ = addLine(*viewport_, color::kWhite);
-    placeholder_ = addLine(*viewport_, color::kGray);
+    placeholder_ = addLine(*viewport_, placeholderColor_);
+    shadePlaceholder();
     caret_ = viewport_->add<LayerColor>(Color4B{255, 255, 255, 255});
     underline_ = viewport_->add<LayerColor>(Color4B{255, 255, 255, 255});
     setContentSize(size);
@@ -76,6 +94,7 @@ void EditBox::setFontColor(Color3B color) {
     label_->setColor(color);
     caret_->setColor(color);
     underline_->setColor(color);
+    shadePlaceholder();
 }
 
 void EditBox::setPlaceHolder(std::string text) {
@@ -87,7 +106,12 @@ void EditBox::setPlaceholderFont(const std::string& fontFile, float fontSize) {
 }
 
 void EditBox::setPlaceholderFontColor(Color3B color) {
-    placeholder_->setColor(color);
+    placeholderColor_ = color;
+    shadePlaceholder();
+}
+
+void EditBox::shadePlaceholder() {
+    placeholder_->setColor(dimmedBelow(placeholderColor_, label_->getColor()));
 }
 
 void EditBox::setInputFlag(InputFlag flag) {

@@ -39,6 +39,8 @@ public:
     void setPlaceHolder(std::string text);
     const std::string& getPlaceHolder() const { return placeholder_->getString(); }
     void setPlaceholderFont(const std::string& fontFile, float fontSize);
+    // The placeholder keeps this hue but is shown plainly dimmer than the typed text, however alike the two
+    // colours are, so that an empty box never looks filled.
     void setPlaceholderFontColor(Color3B color);
     // In characters; a negative length means no limit.
     void setMaxLength(int characters) { maxLength_ = characters; }
@@ -74,10 +76,12 @@ private:
     float widthOf(std::string_view text) const;
     std::size_t offsetNearest(float x) const;
     void refresh();
+    void shadePlaceholder();
     void blinkCaret(float);
 
     std::string text_;
     std::string composition_;
+    Color3B placeholderColor_ = color::kGray;
     std::size_t caretOffset_ = 0;
     float scroll_ = 0;
     int maxLength_ = -1;

@@ -109,7 +109,8 @@ float Label::getLineHeight() const {
 }
 
 void Label::layOut() {
-    lines_.clear();
+    runs_.clear();
+    lineCount_ = 0;
     const float lineHeight = getLineHeight();
     if (text_.empty() || lineHeight <= 0) return setContentSize({});
 
@@ -123,21 +124,45 @@ void Label::layOut() {
         while (lines.size() > 1 && (lines.size() - 1) * lineHeight > room) lines.pop_back();
     }
     setContentSize(size);
+    lineCount_ = static_cast<int>(lines.size());
 
     float bottom = size.height - (size.height - lines.size() * lineHeight) * leadingShare(vertical_);
     for (const Text line : lines) {
         bottom -= lineHeight;
-        const auto run = std::make_shared<const TextRun>(TextRun{font_, fontSize_, std::u32string(line)});
         const float width = font_->advance(line, fontSize_);
-        const float left = (size.width - width) * leadingShare(horizontal_);
-        const float margin = run->margin();
-        lines_.push_back(
-            {run, {left - margin, bottom - margin, width + 2 * margin, lineHeight + 2 * margin}});
+        addRuns(line, {(size.width - width) * leadingShare(horizontal_), bottom});
+    }
+}
+
+// Each face's stretch is a run of its own, because a colour face's pictures are not tinted. What shows
+// nothing belongs to no run.
+void Label::addRuns(Text line, Vec2 origin) {
+    const float lineHeight = getLineHeight();
+    float left = origin.x;
+    for (std::size_t start = 0; start < line.size();) {
+        Font* face = font_->faceFor(line[start]);
+        std::size_t end = start + 1;
+        while (end < line.size() && font_->faceFor(line[end]) == face) ++end;
+        const Text stretch = line.substr(start, end - start);
+        const float width = font_->advance(stretch, fontSize_);
+        if (face) {
+            auto text = std::make_shared<const TextRun>(
+                TextRun{face, fontSize_, std::u32string(stretch), font_->ascent(fontSize_)});
+            const float margin = text->margin();
+            runs_.push_back(
+                {std::move(text),
+                 {left - margin, origin.y - margin, width + 2 * margin, lineHeight + 2 * margin}});
+        }
+        left += width;
+        start = end;
     }
 }
 
 void Label::draw(Canvas& canvas, const AffineTransform& nodeToWorld) {
-    for (const Line& line : lines_) canvas.draw(line.run, line.box, nodeToWorld, getColor(), getOpacity());
+    for (const Run& run : runs_) {
+        const Color3B color = run.text->font->isColour() ? color::kWhite : getColor();
+        canvas.draw(run.text, run.box, nodeToWorld, color, getOpacity());
+    }
 }
 
 }  // namespace engine

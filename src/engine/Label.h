@@ -43,18 +43,20 @@ public:
     void setAlignment(TextHAlignment horizontal, TextVAlignment vertical = TextVAlignment::Top);
     float getLineHeight() const;
     // The lines that are shown.
-    int getStringNumLines() const { return static_cast<int>(lines_.size()); }
+    int getStringNumLines() const { return lineCount_; }
 
 protected:
     void draw(Canvas& canvas, const AffineTransform& nodeToWorld) override;
 
 private:
-    struct Line {
-        std::shared_ptr<const TextRun> run;
+    // A stretch of a line that one face draws.
+    struct Run {
+        std::shared_ptr<const TextRun> text;
         Rect box;
     };
 
     void layOut();
+    void addRuns(std::u32string_view line, Vec2 origin);
 
     std::string text_;
     std::string fontFile_;
@@ -63,7 +65,8 @@ private:
     Size dimensions_;
     TextHAlignment horizontal_;
     TextVAlignment vertical_;
-    std::vector<Line> lines_;
+    std::vector<Run> runs_;
+    int lineCount_ = 0;
 };
 
 }  // namespace engine

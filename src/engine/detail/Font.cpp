@@ -1,7 +1,9 @@
 #include "engine/detail/Font.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "engine/FileUtils.h"
@@ -20,39 +22,102 @@ constexpr int kOversampling = 4;
 constexpr float kLargestEmPixels = 1024;
 constexpr std::size_t kGlyphCacheBytes = 8 << 20;
 
+// The faces that the system's font packages install, tried in this order for a character that the text's own
+// face lacks: emoji first, then symbols and the scripts of the region, and last a face with the whole of the
+// basic plane in it.
+struct Fallback {
+    const char* path;
+    // Pixels to the em of a colour face's pictures; 0 for an outline face.
+    int strike = 0;
+};
+
+constexpr std::array kFallbacks{
+    Fallback{"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 109},
+    Fallback{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+    Fallback{"/usr/share/fonts/truetype/noto/NotoSansThaiUI-Regular.ttf"},
+    Fallback{"/usr/share/fonts/truetype/noto/NotoSansLaoUI-Regular.ttf"},
+    Fallback{"/usr/share/fonts/truetype/noto/NotoSansKhmerUI-Regular.ttf"},
+    Fallback{"/usr/share/fonts/truetype/noto/NotoSansMyanmarUI-Regular.ttf"},
+    Fallback{"/usr/share/fonts-droid-fallback/truetype/DroidSansFallback.ttf"},
+    Fallback{"/usr/share/fonts/opentype/unifont/unifont.otf"},
+};
+
 bool isControl(char32_t character) {
     return character < U' ' || character == U'\x7F';
+}
+
+// Joiners, variation selectors, direction marks and tags steer how their neighbours are drawn. Drawn one by
+// one, as here, they would only leave boxes or gaps.
+bool steersOthers(char32_t character) {
+    constexpr std::array<std::pair<char32_t, char32_t>, 7> kRanges{{{0x180B, 0x180F},
+                                                                    {0x200B, 0x200F},
+                                                                    {0x202A, 0x202E},
+                                                                    {0x2060, 0x206F},
+                                                                    {0xFE00, 0xFE0F},
+                                                                    {0xFEFF, 0xFEFF},
+                                                                    {0xE0000, 0xE0FFF}}};
+    return std::ranges::any_of(kRanges, [character](const auto& range) {
+        return character >= range.first && character <= range.second;
+    });
 }
 
 }  // namespace
 
 Font* Font::find(const std::string& file) {
-    static std::unordered_map<std::string, std::unique_ptr<Font>> fonts;
-    if (const auto known = fonts.find(file); known != fonts.end()) return known->second.get();
-
+    static std::unordered_map<std::string, Font*> fonts;
+    if (const auto known = fonts.find(file); known != fonts.end()) return known->second;
     const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
-    if (path.empty() || (!TTF_WasInit() && TTF_Init() != 0)) return nullptr;
-    Face measuring(TTF_OpenFont(path.c_str(), kMeasuringSize), &TTF_CloseFont);
-    Face drawing(TTF_OpenFont(path.c_str(), kDrawingPoints), &TTF_CloseFont);
-    if (!measuring || !drawing) return nullptr;
-    return (fonts[file] = std::unique_ptr<Font>(new Font(std::move(measuring), std::move(drawing)))).get();
+    Font* found = path.empty() ? nullptr : open(path, 0, false);
+    if (found) fonts[file] = found;
+    return found;
 }
 
-Font::Font(Face measuring, Face drawing) : measuring_(std::move(measuring)), drawing_(std::move(drawing)) {
-    TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
-    TTF_SetFontHinting(drawing_.get(), TTF_HINTING_NONE);
+Font* Font::open(const std::string& path, int strike, bool isFallback) {
+    static std::vector<std::unique_ptr<Font>> opened;
+    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    Face measuring(TTF_OpenFont(path.c_str(), strike > 0 ? strike : kMeasuringSize), &TTF_CloseFont);
+    if (!measuring) return nullptr;
+    opened.push_back(std::unique_ptr<Font>(new Font(path, std::move(measuring), strike, isFallback)));
+    return opened.back().get();
 }
 
-float Font::advance(char32_t character, float size) {
-    if (character == U'\t') character = U' ';
-    if (isControl(character)) return 0;
-    const auto [entry, isNew] = advances_.try_emplace(character);
-    if (isNew) {
-        int units = 0;
-        TTF_GlyphMetrics32(measuring_.get(), character, nullptr, nullptr, nullptr, nullptr, &units);
-        entry->second = static_cast<float>(units) / kMeasuringSize;
+Font* Font::fallbackFor(char32_t character) {
+    static std::array<std::optional<Font*>, kFallbacks.size()> faces;
+    for (std::size_t index = 0; index < kFallbacks.size(); ++index) {
+        std::optional<Font*>& face = faces[index];
+        if (!face) face = open(kFallbacks[index].path, kFallbacks[index].strike, true);
+        if (*face && TTF_GlyphIsProvided32((*face)->measuring_.get(), character)) return *face;
     }
-    return entry->second * size;
+    return nullptr;
+}
+
+Font::Font(std::string path, Face measuring, int strike, bool isFallback)
+    : path_(std::move(path)), measuring_(std::move(measuring)), strike_(strike), isFallback_(isFallback) {
+    TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
+}
+
+const Font::Character& Font::characterOf(char32_t character) {
+    const auto [entry, isNew] = characters_.try_emplace(character);
+    if (isNew) entry->second = lookUp(character);
+    return entry->second;
+}
+
+Font::Character Font::lookUp(char32_t character) {
+    const bool isTab = character == U'\t';
+    if (isControl(character) && !isTab) return {};
+    if (steersOthers(character)) return {};
+    Font* face = this;
+    if (!isTab && !isFallback_ && !TTF_GlyphIsProvided32(measuring_.get(), character)) {
+        // With no face that has it, the face's own sign for a missing character shows that something is
+        // there.
+        if (Font* fallback = fallbackFor(character)) face = fallback;
+    }
+    int units = 0;
+    TTF_GlyphMetrics32(face->measuring_.get(), isTab ? U' ' : character, nullptr, nullptr, nullptr, nullptr,
+                       &units);
+    const float em = face->isColour() ? static_cast<float>(face->strike_) : kMeasuringSize;
+    // A tab is as wide as a blank and draws nothing.
+    return {static_cast<float>(units) / em, isTab ? nullptr : face};
 }
 
 float Font::advance(std::u32string_view characters, float size) {
@@ -75,14 +140,22 @@ Bitmap Font::rasterise(const TextRun& run, Vec2 scale, const detail::PixelRect& 
     if (std::max(em.x, em.y) > kLargestEmPixels || std::min(em.x, em.y) < 1) return bitmap;
     const Resolution resolution{std::lround(em.x * kOversampling * kDotsPerPixel),
                                 std::lround(em.y * kDotsPerPixel)};
-    const int baseline = static_cast<int>(std::lround((run.margin() + ascent(run.size)) * scale.y)) - part.y;
+    const int baseline = static_cast<int>(std::lround((run.margin() + run.ascent) * scale.y)) - part.y;
 
     float pen = run.margin();
     for (const char32_t character : run.characters) {
-        const int subpixel = static_cast<int>(std::lround((pen * scale.x - part.x) * kOversampling));
-        if (!isControl(character)) stamp(glyph(character, resolution), subpixel, baseline, bitmap);
+        const float x = pen * scale.x - part.x;
+        if (faceFor(character) == this) {
+            const Glyph& drawn = glyph(character, resolution);
+            if (isColour()) {
+                paste(drawn, static_cast<int>(std::lround(x)), baseline, bitmap);
+            } else {
+                stamp(drawn, static_cast<int>(std::lround(x * kOversampling)), baseline, bitmap);
+            }
+        }
         pen += advance(character, run.size);
     }
+    if (isColour()) return bitmap;
     for (std::uint32_t& pixel : bitmap.pixels) pixel = std::min(pixel / kOversampling, 255u) * 0x01010101;
     return bitmap;
 }
@@ -99,6 +172,21 @@ void Font::stamp(const Glyph& glyph, int penSubpixel, int baseline, Bitmap& cove
     }
 }
 
+void Font::paste(const Glyph& glyph, int pen, int baseline, Bitmap& pixels) {
+    const int left = pen + glyph.left;
+    const int top = baseline + glyph.top;
+    const int endX = std::min(glyph.width, pixels.width - left);
+    const int endY = std::min(glyph.height, pixels.height - top);
+    for (int y = std::max(-top, 0); y < endY; ++y) {
+        const std::uint32_t* in = glyph.picture.row(y);
+        std::uint32_t* out = pixels.row(top + y);
+        for (int x = std::max(-left, 0); x < endX; ++x) {
+            const std::uint32_t over = in[x];
+            out[left + x] = over + detail::faded(out[left + x], 255 - (over >> 24));
+        }
+    }
+}
+
 const Font::Glyph& Font::glyph(char32_t character, Resolution resolution) {
     const std::pair key{resolution, character};
     if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
@@ -107,13 +195,24 @@ const Font::Glyph& Font::glyph(char32_t character, Resolution resolution) {
         glyphs_.clear();
         glyphBytes_ = 0;
     }
-    const Glyph& made = glyphs_[key] = renderGlyph(character, resolution);
-    glyphBytes_ += sizeof(Glyph) + made.coverage.size();
+    const Glyph& made = glyphs_[key] =
+        isColour() ? renderPicture(character, resolution) : renderGlyph(character, resolution);
+    glyphBytes_ += sizeof(Glyph) + made.coverage.size() + made.picture.pixels.size() * sizeof(std::uint32_t);
     return made;
 }
 
+TTF_Font* Font::drawingFace() {
+    if (!drawing_) {
+        drawing_.reset(TTF_OpenFont(path_.c_str(), isColour() ? strike_ : kDrawingPoints));
+        if (drawing_) TTF_SetFontHinting(drawing_.get(), TTF_HINTING_NONE);
+        drawingResolution_ = {};
+    }
+    return drawing_.get();
+}
+
 Font::Glyph Font::renderGlyph(char32_t character, Resolution resolution) {
-    TTF_Font* face = drawing_.get();
+    TTF_Font* face = drawingFace();
+    if (!face) return {};
     if (std::exchange(drawingResolution_, resolution) != resolution) {
         TTF_SetFontSizeDPI(face, kDrawingPoints, resolution.first, resolution.second);
     }
@@ -132,6 +231,35 @@ Font::Glyph Font::renderGlyph(char32_t character, Resolution resolution) {
         made.coverage.insert(made.coverage.end(), row, row + made.width);
     }
     return made;
+}
+
+// A colour face is drawn at its strike and the picture scaled to the line.
+Font::Glyph Font::renderPicture(char32_t character, Resolution resolution) {
+    TTF_Font* face = drawingFace();
+    int minX = 0, maxY = 0;
+    if (!face || TTF_GlyphMetrics32(face, character, &minX, nullptr, nullptr, &maxY, nullptr) != 0) return {};
+    const detail::SdlPtr<SDL_Surface> drawn(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}));
+    const detail::SdlPtr<SDL_Surface> surface(
+        drawn ? SDL_ConvertSurfaceFormat(drawn.get(), detail::kBitmapFormat, 0) : nullptr);
+    if (!surface || surface->w < 1 || surface->h < 1) return {};
+    auto strike = std::make_shared<Bitmap>(surface->w, surface->h);
+    SDL_ConvertPixels(strike->width, strike->height, detail::kBitmapFormat, surface->pixels, surface->pitch,
+                      detail::kBitmapFormat, strike->pixels.data(), detail::pitchOf(*strike));
+    detail::premultiply(*strike);
+
+    const Vec2 gain{resolution.first / (kOversampling * kDotsPerPixel * strike_),
+                    resolution.second / (kDotsPerPixel * strike_)};
+    const int width = std::max(static_cast<int>(std::lround(strike->width * gain.x)), 1);
+    const int height = std::max(static_cast<int>(std::lround(strike->height * gain.y)), 1);
+    const Size size{strike->width, strike->height};
+    Bitmap picture = detail::resample({.bitmap = std::move(strike), .source = {{}, size}}, size,
+                                      {width, height, {0, 0, width, height}});
+    return {static_cast<int>(std::lround(std::min(minX, 0) * gain.x)),
+            -static_cast<int>(std::lround(std::max(maxY, TTF_FontAscent(face)) * gain.y)),
+            width,
+            height,
+            {},
+            std::move(picture)};
 }
 
 }  // namespace engine

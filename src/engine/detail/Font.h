@@ -13,28 +13,39 @@ namespace engine {
 
 class Font;
 
-// One line of text. Its box is its advance by its line height, with a margin for accents and overhangs.
+// A stretch of one line that one face draws. Its box is its advance by its line height, with a margin for
+// accents and overhangs.
 struct TextRun {
     Font* font;
     float size;
     std::u32string characters;
+    // From the top of the line to its baseline, which every run of the line shares whatever its face.
+    float ascent;
 
     float margin() const { return std::ceil(size / 4); }
 };
 
-// A TrueType face. Its measures are unhinted, so that a layout is the same at every window size.
+// A TrueType face. Its measures are unhinted, so that a layout is the same at every window size. A character
+// that the face lacks is measured and drawn from the first of the system's fallback faces that has it.
 class Font {
 public:
     // Loads each file once. Null if it is missing or damaged.
     static Font* find(const std::string& file);
 
-    float advance(char32_t character, float size);
+    // The face that draws the character: this one, a fallback, or null for a character that shows nothing.
+    // Each character is looked up once.
+    Font* faceFor(char32_t character) { return characterOf(character).face; }
+    // The glyphs of a colour face are pictures, which keep their colours whatever the text's colour.
+    bool isColour() const { return strike_ > 0; }
+
+    float advance(char32_t character, float size) { return characterOf(character).advance * size; }
     float advance(std::u32string_view characters, float size);
     float lineHeight(float size) const;
     // From the top of a line to its baseline.
     float ascent(float size) const;
 
-    // Draws a part of the run's box in white, at `scale` pixels to the design unit.
+    // Draws a part of the run's box, at `scale` pixels to the design unit: the coverage in white, or a colour
+    // face's pictures. Every character of the run must be one that this face draws.
     Bitmap rasterise(const TextRun& run, Vec2 scale, const detail::PixelRect& part);
 
 private:
@@ -42,22 +53,42 @@ private:
     // Pixels to the em across and down, in eighths.
     using Resolution = std::pair<unsigned, unsigned>;
 
-    // Coverage, oversampled across, and its top-left corner as seen from the pen on the baseline.
+    // Per unit of font size.
+    struct Character {
+        float advance = 0;
+        Font* face = nullptr;
+    };
+
+    // Coverage, oversampled across, or a colour face's picture, and its top-left corner as seen from the pen
+    // on the baseline.
     struct Glyph {
         int left = 0, top = 0, width = 0, height = 0;
         std::vector<std::uint8_t> coverage;
+        Bitmap picture;
     };
 
-    Font(Face measuring, Face drawing);
+    // A colour face has pictures of one size only, its strike, at which it is opened.
+    static Font* open(const std::string& path, int strike, bool isFallback);
+    static Font* fallbackFor(char32_t character);
+    Font(std::string path, Face measuring, int strike, bool isFallback);
 
+    const Character& characterOf(char32_t character);
+    Character lookUp(char32_t character);
+    TTF_Font* drawingFace();
     const Glyph& glyph(char32_t character, Resolution resolution);
     Glyph renderGlyph(char32_t character, Resolution resolution);
+    Glyph renderPicture(char32_t character, Resolution resolution);
     static void stamp(const Glyph& glyph, int penSubpixel, int baseline, Bitmap& coverage);
+    static void paste(const Glyph& glyph, int pen, int baseline, Bitmap& pixels);
 
+    std::string path_;
     Face measuring_;
-    Face drawing_;
+    // Opened when the first glyph is drawn, which a headless run never does.
+    Face drawing_{nullptr, &TTF_CloseFont};
+    int strike_;
+    bool isFallback_;
     Resolution drawingResolution_;
-    std::unordered_map<char32_t, float> advances_;
+    std::unordered_map<char32_t, Character> characters_;
     std::map<std::pair<Resolution, char32_t>, Glyph> glyphs_;
     std::size_t glyphBytes_ = 0;
 };

@@ -43,6 +43,18 @@ protected:
     }
     void editBoxReturn(EditBox*) override { log.push_back("return"); }
 
+    static float lumaOf(Color4B pixel) { return 0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b; }
+
+    static float brightestLuma() {
+        const RefPtr<Image> frame = render();
+        float brightest = 0;
+        for (int y = 0; y < frame->getHeight(); ++y) {
+            for (int x = 0; x < frame->getWidth(); ++x)
+                brightest = std::max(brightest, lumaOf(frame->getPixel(x, y)));
+        }
+        return brightest;
+    }
+
     std::vector<std::string> log;
     std::function<void()> afterEnd = [] {};
     EditBox* box = addBox({100, 100});
@@ -130,6 +142,33 @@ TEST_F(Editing, LongTextScrollsToTheCaretInsideTheBox) {
     EXPECT_NEAR(worldBox(visibleNodes<Label>().at(0)).getMinX(), 7, 2);
     const RefPtr<Image> frame = render();
     for (int x = 200; x < 230; ++x) EXPECT_EQ(frame->getPixel(x, 380).r, 0);
+}
+
+TEST_F(Editing, APlaceholderIsPlainlyDimmerThanTheTextTypedInItsBox) {
+    struct Case {
+        Color3B text, placeholder;
+        float placeholderLuma;  // 0 where it must be dimmed
+    };
+    const Case cases[]{{.text = {144, 144, 144}, .placeholder = {144, 144, 144}},
+                       {.text = {200, 200, 200}, .placeholder = color::kWhite},
+                       {.text = {208, 133, 45}, .placeholder = {208, 133, 45}},
+                       {.text = color::kWhite, .placeholder = {100, 100, 100}, .placeholderLuma = 100}};
+    box->setFont(kTestFont, 40);
+    for (const Case& each : cases) {
+        box->setText("");
+        box->setPlaceholderFontColor(each.placeholder);
+        box->setFontColor(each.text);
+        box->setPlaceHolder("Hm");
+        const float placeholder = brightestLuma();
+        box->setText("Hm");
+        const float typed = brightestLuma();
+        const float textLuma = lumaOf({each.text.r, each.text.g, each.text.b, 255});
+        EXPECT_NEAR(typed, textLuma, 2);
+        if (each.placeholderLuma > 0) {
+            EXPECT_NEAR(placeholder, each.placeholderLuma, 2);
+        }
+        EXPECT_LT(placeholder, 0.6f * typed) << textLuma;
+    }
 }
 
 TEST_F(Editing, ATextFieldTakesTheKeyboardOnlyWhenItIsFree) {

@@ -90,6 +90,76 @@ TEST_F(Labels, StackedAccentsRiseAboveTheLineWithoutMovingTheLetter) {
     EXPECT_GT(accented.getMaxY(), worldBox(label).getMaxY());
 }
 
+// The pixels of a label at the middle of the window, in a colour that white ink never takes on.
+class FallbackLabels : public Labels {
+protected:
+    static constexpr Color3B kGreen{0, 255, 0};
+    static constexpr float kFallbackSize = 40;
+
+    static float widthOf(std::string_view text) { return measureText(text, kTestFont, kFallbackSize).width; }
+
+    RefPtr<Image> picture(const std::string& text) {
+        label->setString(text);
+        return render(kDesignSize * 1.5f);
+    }
+
+    static int differingPixels(const Image& first, const Image& second) {
+        int differing = 0;
+        for (int y = 0; y < first.getHeight(); ++y) {
+            for (int x = 0; x < first.getWidth(); ++x) {
+                const Color4B one = first.getPixel(x, y), other = second.getPixel(x, y);
+                differing += std::abs(one.r - other.r) + std::abs(one.g - other.g) > 96;
+            }
+        }
+        return differing;
+    }
+
+    // Pixels with much red in them, and the rows between the highest and lowest of them.
+    static std::pair<int, int> redPixelsAndRows(const Image& image) {
+        int red = 0, top = image.getHeight(), bottom = 0;
+        for (int y = 0; y < image.getHeight(); ++y) {
+            for (int x = 0; x < image.getWidth(); ++x) {
+                if (image.getPixel(x, y).r < 150) continue;
+                ++red;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        return {red, red ? bottom - top + 1 : 0};
+    }
+
+    Label* label = [] {
+        auto* made = scene()->add<Label>("", kTestFont, kFallbackSize);
+        made->setPosition({400, 240});
+        made->setColor(kGreen);
+        return made;
+    }();
+};
+
+TEST_F(FallbackLabels, WhatTheFontLacksComesFromTheSystemsFacesAndEmojiKeepTheirColours) {
+    // No face has this one, so it shows the sign for a missing character.
+    const RefPtr<Image> missing = picture("\U0010FFFD");
+    ASSERT_GT(differingPixels(*missing, *picture("")), 100);
+    for (const std::string text : {"😀", "中", "ก", "한", "★"}) {
+        const RefPtr<Image> drawn = picture(text);
+        EXPECT_GT(differingPixels(*drawn, *picture("")), 100) << text;
+        EXPECT_GT(differingPixels(*drawn, *missing), 100) << text;
+    }
+
+    // The letters take the label's colour and the emoji keeps its own, at the height of the line.
+    EXPECT_EQ(redPixelsAndRows(*picture("Xin chào")).first, 0);
+    const auto [red, rows] = redPixelsAndRows(*picture("Xin chào 😀"));
+    EXPECT_GT(red, 400);
+    EXPECT_NEAR(rows / 1.5f, label->getLineHeight(), 0.25f * label->getLineHeight());
+    EXPECT_NEAR(label->getContentSize().width, widthOf("Xin chào ") + widthOf("😀"), 0.01f);
+    EXPECT_GT(widthOf("😀"), 0.8f * kFallbackSize);
+
+    // What only steers its neighbours is neither drawn nor measured.
+    const RefPtr<Image> thumb = picture("👍");
+    EXPECT_EQ(differingPixels(*picture("👍\uFE0F\u200D"), *thumb), 0);
+    EXPECT_EQ(label->getContentSize().width, widthOf("👍"));
+}
+
 TEST_F(Labels, HostileTextIsDrawnSafely) {
     using namespace std::string_literals;
     scene()

@@ -178,6 +178,23 @@ TEST_F(ChatJourney, WrapsLongLinesAndKeepsTheNameApartFromTheText) {
     }
 }
 
+TEST_F(ChatJourney, EmojiAndOtherScriptsGoAsTypedAndEmoticonCodesStillBecomePictures) {
+    const standin::Player stranger = regular(0);
+    logIn();
+    hear(Channel::Private, stranger, "中文 ภาษาไทย 👍 (y)");
+    openChat();
+    tap(stranger.fullName);
+    write("Xin chào 😀 :)");
+    snapshot("chat-emoji");
+
+    EXPECT_EQ(server.lastPayload(Command::SendChat),
+              Writer().byte(9).string("Xin chào 😀 :)").int32(stranger.id).bytes());
+    EXPECT_TRUE(shows("中文 ภาษาไทย 👍"));
+    EXPECT_TRUE(shows("Xin chào 😀"));
+    // The emoji's last bytes have the values of emoticon markers, but only the two codes become pictures.
+    EXPECT_EQ(count(PathId::Emoticons), 2);
+}
+
 TEST_F(ChatJourney, ListsConversationsNewestFirstWithTheirUnreadHistory) {
     enterRoom(GameType::Sam);
     Writer history;

@@ -80,7 +80,7 @@ void SamBoard::onDeclareAnswer(DantaInChim& body) {
     if (declares) {
         declarePhase_ = DeclarePhase::Declared;
         declarerId_ = player->userId;
-        giveTurn(declarerId_);
+        giveTurnInGame(declarerId_);
         showDeclarer();
     } else if (player->isOwn()) {
         scene().control<SamControl>().closeDeclare();
@@ -92,7 +92,7 @@ void SamBoard::onDeclareClosed(DantaInChim& body) {
     if (!leaderId) return;
     declarePhase_ = DeclarePhase::Closed;
     declarerId_ = 0;
-    giveTurn(*leaderId);
+    giveTurnInGame(*leaderId);
 }
 
 void SamBoard::showDeclarer() {

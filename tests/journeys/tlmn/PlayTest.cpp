@@ -60,6 +60,18 @@ TEST_P(TlmnJourney, RefusesWhatDoesNotBeatTheTableAndPasses) {
     EXPECT_EQ(buttons(), Buttons::Lead);
 }
 
+// A turn that the server names on its own leaves the ring of a player who sat down during the game alone.
+TEST_P(TlmnJourney, ATurnOnlyMovesTheRingsOfThoseInTheGame) {
+    startWith({8, 9, 30}, 2);
+    table().seatRegular(4);
+    settle();
+    act(4, kTurn, Writer().int32(idAt(4)));
+    EXPECT_THAT(seatsWithRing(), IsEmpty());
+    act(3, kTurn, Writer().int32(idAt(3)));
+    EXPECT_THAT(seatsWithRing(), ElementsAre(3));
+    EXPECT_EQ(buttons(), Buttons::None);
+}
+
 TEST_P(TlmnJourney, ADraggedCardSpringsBackAndOnlyAShortDragSelects) {
     startWith({8, 9, 30, 51});
     const auto dragBy = [this](int card, float distance) {

@@ -22,9 +22,11 @@ ShedRank::ShedRank(const SeatView& seat) {
 }
 
 void ShedRank::show(int place) {
-    hide();
-    if (const auto image = kNumberedPlaces.of(place))
+    if (const auto image = kNumberedPlaces.of(place)) {
+        removeAllChildren();
         Utils::createSprite(this, *image, {0, 0}, anchor::kCenter);
+    }
+    setVisible(true);
 }
 
 void ShedResult::showOutcome(const OPlayer& player) {

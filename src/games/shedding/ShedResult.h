@@ -12,9 +12,9 @@ class ShedRank : public engine::Node {
 public:
     explicit ShedRank(const SeatView& seat);
 
-    // A place that has no picture shows nothing.
+    // A place that has no picture shows the picture of the last place, if there was one.
     void show(int place);
-    void hide() { removeAllChildren(); }
+    void hide() { setVisible(false); }
 };
 
 // How a game ended for one seat.

@@ -140,6 +140,17 @@ TEST_P(TlmnJourney, ShowsThePlacesAndLeavesOnlyOnceTheGameIsOver) {
     EXPECT_EQ(count("-1.500"), 2u);
 }
 
+TEST_P(TlmnJourney, APlaceBadgeStaysOnASeatWhoseFinalCardsAreNotSent) {
+    startWith({8, 9}, 2);
+    plays(2, kPair, {21, 20}, {.nextSeat = kMe, .place = 1});
+    seat(2).data = {};
+    seat(3).data = seatBytes({40, 44});
+    finishWith({2, kMe, 3});
+    settle();
+    // At the first game the winner's title is the same picture as the badge.
+    EXPECT_EQ(count(PathId::FirstPlace), isTlmn() ? 2u : 1u);
+}
+
 TEST_P(TlmnJourney, WholeHandsCanBeReadAtTheEnd) {
     expectReadableResult(13);
     picture("whole_hands");

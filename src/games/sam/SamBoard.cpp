@@ -9,7 +9,7 @@ namespace {
 
 constexpr PathId kSamTable{621};
 constexpr ShedVariant kSam{
-    .table = {.tableImage = kSamTable, .seats = kShedSeats},
+    .table = {.tableImage = kSamTable, .seats = kShedSeats, .centresInviteButtons = false},
     .wire = {.firstSubCommand = 3, .reportsCutterGain = true, .seatExtraBytes = 1},
     .rules = {.judge = SamUtils::judge},
     .cardSpacing = 62,

@@ -1,4 +1,6 @@
 #include "core/RText.h"
+#include "games/shedding/ShedVariant.h"
+#include "model/PlayerCac.h"
 #include "tests/journeys/support/DroppedLinks.h"
 #include "tests/journeys/support/ShedJourney.h"
 
@@ -164,6 +166,12 @@ TEST_F(SamJourney, AnOutrightWinnersHandStaysOpenAfterTheWinnerHasLeft) {
 TEST_F(SamJourney, WholeHandsCanBeReadAtTheEnd) {
     expectReadableResult(10);
     snapshot("sam_whole_hands");
+}
+
+TEST_F(SamJourney, TheInviteButtonTakesTheCornerOfTheSitButton) {
+    enterTable(arrangeTable(GameType::Sam, kMe, {2, 4}));
+    const Rect top{kShedSeats[2].panel, PlayerCac::kSize};
+    EXPECT_EQ(boxOf(kInviteButton).origin, (top.center() - Vec2{33, 33}));
 }
 
 TEST_F(SamJourney, AViewerWhoSitsDownStillSeesWhoDeclared) {

@@ -38,7 +38,7 @@ void ShedResult::showOutcome(const OPlayer& player) {
     const std::optional<PathId> title = titles_.of(player.resultPlace);
     if (player.resultPlace == kWinnerPlace) {
         setTitleImage(isPlayedOut && title ? *title : PathId::InstantWinResult, titleCenter(Outcome::Win));
-        showWinnerBanner();
+        if (hasWinnerBanner_) showWinnerBanner();
         playEffect(Outcome::Win);
     } else if (isPlayedOut && title) {
         setTitleImage(*title, titleCenter(Outcome::Loss));

@@ -20,7 +20,8 @@ public:
 // How a game ended for one seat.
 class ShedResult : public ResultEffect {
 public:
-    ShedResult(const SeatView& seat, const PlaceImages& titles) : ResultEffect(seat), titles_(titles) {}
+    ShedResult(const SeatView& seat, const PlaceImages& titles, bool hasWinnerBanner = true)
+        : ResultEffect(seat), titles_(titles), hasWinnerBanner_(hasWinnerBanner) {}
 
     // Starts the animation, and prepares the title and the amount for showTitle and slideInAmount.
     void showOutcome(const OPlayer& player);
@@ -30,6 +31,7 @@ private:
     virtual Vec2 titleCenter(Outcome outcome) const;
 
     PlaceImages titles_;
+    bool hasWinnerBanner_;
 };
 
 }  // namespace kovrane

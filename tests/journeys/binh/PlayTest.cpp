@@ -123,6 +123,8 @@ TEST_F(BinhPlay, RevealsTheRowsFromBackToFrontAndEndsOnTheServersMoney) {
     EXPECT_THAT(labels(), ElementsAre(507, 512, 515));
     EXPECT_EQ(openCardCount(), 5U + 13U);
     EXPECT_TRUE(shows("+900") && shows("-700") && panelShows(kMe, before + 900));
+    EXPECT_TRUE(shows(PathId::WinResult));
+    EXPECT_FALSE(shows(PathId::WinnerHalo));
 
     wait(3);
     EXPECT_THAT(labels(), ElementsAre(507, 507, 515));

@@ -233,6 +233,7 @@ TEST_F(SamJourney, PlaysHandAfterHandAgainstTheDealerThroughADroppedLink) {
         wait(2.5f);
         snapshot("sam_result_" + std::to_string(hand));
         EXPECT_TRUE(shows(PathId::WinResult) && shows(PathId::LoseResult));
+        EXPECT_FALSE(shows(PathId::WinnerHalo));
         EXPECT_THAT(cutAmounts(), IsEmpty());
         EXPECT_EQ(moneyAtTable(), moneyBefore);
         expectServersBalances();

@@ -49,7 +49,6 @@ void BinhResult::placeHandResult(int gain, bool isMisset) {
 
     if (gain > 0) {
         setTitleImage(PathId::WinResult, panel.center());
-        showWinnerBanner();
         playEffect(Outcome::Win);
     } else if (gain < 0 || !isMisset) {
         setTitleImage(gain < 0 ? kLossTitle : kDrawTitle, panel.center());

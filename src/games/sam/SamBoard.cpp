@@ -49,6 +49,7 @@ void SamBoard::showRound() {
 void SamBoard::startGame() {
     declarePhase_ = DeclarePhase::Open;
     declarerId_ = 0;
+    firstTurnUserId_ = currentUserId;
     ShedBoard::startGame();
 }
 
@@ -65,6 +66,11 @@ void SamBoard::finishDeal() {
 }
 
 void SamBoard::onAction(GameAction& action) {
+    // The player who leads the game may no longer declare once any move is reported while the turn is its
+    // own.
+    if (currentUserId == firstTurnUserId_) {
+        if (auto* opener = findPlayer<SamPlayer>(currentUserId)) opener->mayDeclare = false;
+    }
     switch (SamMove{action.subCommand}) {
         case SamMove::Declare: return onDeclareAnswer(action.body);
         case SamMove::DeclarationClosed: return onDeclareClosed(action.body);

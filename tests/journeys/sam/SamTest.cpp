@@ -91,6 +91,13 @@ TEST_F(SamJourney, OnlyTheClockBetweenGamesStandsTheUserUp) {
     EXPECT_TRUE(server.received(Command::StandUp));
 }
 
+TEST_F(SamJourney, TheLeaderMayNotDeclareOnceAnotherPlayerHasAnswered) {
+    startWith(hand_);
+    answers(2, false);
+    tap(kDeclareButton);
+    EXPECT_THAT(takeMoves(), IsEmpty());
+}
+
 TEST_F(SamJourney, ADeclarationThatClosesDuringTheDealLeavesThePlayButton) {
     enterTable(arrangeTable(GameType::Sam, kMe, {2, 3}));
     giveHands(hand_);

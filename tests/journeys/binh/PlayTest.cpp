@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "games/sam/binh/BinhPlayer.h"
 #include "tests/journeys/binh/BinhJourney.h"
 
 namespace kovrane {
@@ -74,6 +75,9 @@ TEST_F(BinhPlay, SendsAMissetArrangementButNoneBeforeTheLastCardHasLanded) {
     startWith(kMissetHand);
     ASSERT_TRUE(waitFor(kSubmit));
     click(boxOf(kSubmit).center());
+    const auto& own = static_cast<const BinhPlayer&>(playerAt(kMe));
+    ASSERT_TRUE(waitUntil([&own] { return own.hand.size() == kBinhCardCount; }));
+    EXPECT_THAT(labels(), IsEmpty()) << "The cards of the others are still on their way";
     wait(0.5f);
     EXPECT_THAT(takeMoves(), IsEmpty());
     EXPECT_THAT(labels(), ElementsAre(515, 515, 515));

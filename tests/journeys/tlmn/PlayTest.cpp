@@ -241,9 +241,14 @@ TEST_P(TlmnJourney, IgnoresMovesThatAreShortOrOutOfRange) {
     EXPECT_THAT(seatsWithRing(), ElementsAre(2));
 }
 
-TEST_P(TlmnJourney, OnlyTheSecondGameTeasesAUserWhoHasNotPlayedYet) {
+TEST_P(TlmnJourney, OnlyTheSecondGameTeasesAUserWhoHasNotPlayedYetAndAWholeHandFitsTheScreen) {
     constexpr PathId kTeasing{1019};
     startWith({0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48}, 2);
+    for (const int card : ownCards()) {
+        const Rect box = boxOf(cardPicture(card, CardSet::Large));
+        EXPECT_TRUE(box.getMinX() >= 0 && box.getMaxX() <= kDesignSize.width) << card;
+    }
+    picture("whole_hand");
     for (int i = 0; i < 30; ++i) table().act(idAt(2), kPlay, playBody(2, kSingle, {1}, {.nextSeat = 2}));
     settle();
     EXPECT_EQ(played(kTeasing), !isTlmn());

@@ -129,6 +129,10 @@ TEST_F(BinhPlay, RevealsTheRowsFromBackToFrontAndEndsOnTheServersMoney) {
     EXPECT_TRUE(shows("+900") && shows("-700") && panelShows(kMe, before + 900));
     EXPECT_TRUE(shows(PathId::WinResult));
     EXPECT_FALSE(shows(PathId::WinnerHalo));
+    for (const int number : {2, 3}) {
+        const Rect name = boxOf(seat(number).player->fullName);
+        EXPECT_FALSE(boxOf("-700").intersectsRect(name) || boxOf("-200").intersectsRect(name)) << number;
+    }
 
     wait(3);
     EXPECT_THAT(labels(), ElementsAre(507, 507, 515));

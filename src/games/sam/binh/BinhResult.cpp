@@ -4,6 +4,7 @@
 
 #include "engine/Actions.h"
 #include "engine/LabelAtlas.h"
+#include "games/table/SeatView.h"
 
 namespace kovrane {
 namespace {
@@ -44,7 +45,8 @@ void BinhResult::placeHandResult(int gain, bool isMisset) {
     if (position() == 0) {
         setOwnAmount(gain);
     } else {
-        setAmount(gain, {panel.center().x, panel.getMinY()}, anchor::kCenter);
+        // Risen to the panel's bottom edge, it would cover the name.
+        setAmount(gain, {panel.center().x, panel.getMinY() - kBelowNamePlate}, anchor::kCenter);
     }
 
     if (gain > 0) {

@@ -38,7 +38,10 @@ void ShedPlayer::showCards() {
         handRow().clear();
     }
     result().hide();
-    if (hasResult) result<ShedResult>().showOutcome(*this);
+    if (hasResult) {
+        result<ShedResult>().showOutcome(*this);
+        result().showTitle();
+    }
     if (!isPlaying()) return rankBadge().hide();
     if (finishPlace > 0) showRank();
 }

@@ -9,6 +9,9 @@ namespace {
 
 // Every other kind of ending is a hand that wins without being played out.
 constexpr int kPlayedOut = 1;
+// A table that the user enters while it shows a result does not say how the game ended, but it does name the
+// places, which are those of a game played out.
+constexpr int kUnknownEnding = -1;
 constexpr int kWinnerPlace = 1;
 
 // Above the bottom edge of the panel.
@@ -34,7 +37,8 @@ void ShedResult::showOutcome(const OPlayer& player) {
     setVisible(true);
     prepareAmount(player.moneyChange);
 
-    const bool isPlayedOut = player.board().endKind == kPlayedOut;
+    const int endKind = player.board().endKind;
+    const bool isPlayedOut = endKind == kPlayedOut || endKind == kUnknownEnding;
     const std::optional<PathId> title = titles_.of(player.resultPlace);
     if (player.resultPlace == kWinnerPlace) {
         setTitleImage(isPlayedOut && title ? *title : PathId::InstantWinResult, titleCenter(Outcome::Win));

@@ -151,6 +151,20 @@ TEST_P(TlmnJourney, APlaceBadgeStaysOnASeatWhoseFinalCardsAreNotSent) {
     EXPECT_EQ(count(PathId::FirstPlace), isTlmn() ? 2u : 1u);
 }
 
+TEST_P(TlmnJourney, ShowsThePlacesAgainAfterALinkDroppedDuringTheResult) {
+    startWith({8, 9}, 2);
+    plays(2, kPair, {21, 20}, {.nextSeat = kMe, .place = 1});
+    seat(2).data = seatBytes({}, 1);
+    seat(kMe).data = seatBytes({8, 9}, 2);
+    seat(3).data = seatBytes({40, 44}, 3);
+    finishWith({2, kMe, 3});
+    wait(2.5f);
+    reconnect();
+    picture("result_after_reconnect");
+    EXPECT_TRUE(shows(isTlmn() ? PathId::FirstPlace : PathId::WinResult));
+    EXPECT_TRUE(shows(PathId::SecondPlace) && shows(PathId::ThirdPlace));
+}
+
 TEST_P(TlmnJourney, WholeHandsCanBeReadAtTheEnd) {
     expectReadableResult(13);
     picture("whole_hands");

@@ -170,6 +170,11 @@ TEST_P(TlmnJourney, WholeHandsCanBeReadAtTheEnd) {
     picture("whole_hands");
 }
 
+TEST_P(TlmnJourney, HandsThatMissTheLastTrickLeaveItInPlace) {
+    expectReadableResult(6);
+    picture("half_hands");
+}
+
 TEST_P(TlmnJourney, AHandThatWinsAtOnceEndsTheDealAndTheNextRoundClearsIt) {
     enterTable(arrangeTable(GetParam(), kMe, {2}));
     giveHands({0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48});

@@ -134,6 +134,7 @@ TEST_F(LiengJourney, PaysTheWinnersOfAShowdownTwoSecondsApart) {
     EXPECT_TRUE(shows(PathId::WinResult) && shows(PathId::WinEffectPrefix));
     EXPECT_FALSE(shows(PathId::DrawResult) || shows(PathId::PlaceEffectPrefix));
     EXPECT_FALSE(shows(PathId::WinnerHalo));
+    snapshot("lieng_payout");
     EXPECT_EQ(potText(), "400");
     wait(2);
     EXPECT_FALSE(shows(PathId::WinResult));

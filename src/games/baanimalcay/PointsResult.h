@@ -50,8 +50,11 @@ public:
     using PointsResult::PointsResult;
 
     void showResult(const HandOutcome& outcome, bool showsPoints);
-    // Hides the result when it has been seen.
+    // Plays the verdict's animation, and hides the result when it has been seen.
     void showPayout();
+
+private:
+    std::optional<Verdict> verdict_;
 };
 
 }  // namespace kovrane

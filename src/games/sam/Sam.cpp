@@ -16,8 +16,6 @@ constexpr Vec2 kNoticeCenter{400, 192};
 constexpr float kWinningHandY = 200;
 // From the bottom-right corner of the panel to just above the hand.
 constexpr Vec2 kOwnAmountOffset{20, 68};
-// From the bottom edge of the panel to just below its name plate.
-constexpr float kAmountDrop = 39;
 // The open hands of the side seats reach below the top seat, whose amount goes to the left of its title.
 constexpr int kTopPosition = 2;
 constexpr float kTopAmountGap = 27;
@@ -31,7 +29,7 @@ void SamResult::prepareAmount(int change) {
     } else if (position() == kTopPosition) {
         setAmount(change, {panel.getMinX() - kTopAmountGap, panel.center().y}, anchor::kRight);
     } else {
-        setAmount(change, {panel.center().x, panel.getMinY() - kAmountDrop}, anchor::kCenter);
+        setAmount(change, {panel.center().x, panel.getMinY() - kBelowNamePlate}, anchor::kCenter);
     }
 }
 

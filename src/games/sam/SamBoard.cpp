@@ -9,7 +9,7 @@ namespace {
 
 constexpr PathId kSamTable{621};
 constexpr ShedVariant kSam{
-    .table = {.tableImage = kSamTable, .seats = kShedSeats},
+    .table = {.tableImage = kSamTable, .seats = kShedSeats, .centresInviteButtons = false},
     .wire = {.firstSubCommand = 3, .reportsCutterGain = true, .seatExtraBytes = 1},
     .rules = {.judge = SamUtils::judge},
     .cardSpacing = 62,
@@ -49,6 +49,7 @@ void SamBoard::showRound() {
 void SamBoard::startGame() {
     declarePhase_ = DeclarePhase::Open;
     declarerId_ = 0;
+    firstTurnUserId_ = currentUserId;
     ShedBoard::startGame();
 }
 
@@ -65,6 +66,11 @@ void SamBoard::finishDeal() {
 }
 
 void SamBoard::onAction(GameAction& action) {
+    // The player who leads the game may no longer declare once any move is reported while the turn is its
+    // own.
+    if (currentUserId == firstTurnUserId_) {
+        if (auto* opener = findPlayer<SamPlayer>(currentUserId)) opener->mayDeclare = false;
+    }
     switch (SamMove{action.subCommand}) {
         case SamMove::Declare: return onDeclareAnswer(action.body);
         case SamMove::DeclarationClosed: return onDeclareClosed(action.body);
@@ -80,7 +86,7 @@ void SamBoard::onDeclareAnswer(DantaInChim& body) {
     if (declares) {
         declarePhase_ = DeclarePhase::Declared;
         declarerId_ = player->userId;
-        giveTurn(declarerId_);
+        giveTurnInGame(declarerId_);
         showDeclarer();
     } else if (player->isOwn()) {
         scene().control<SamControl>().closeDeclare();
@@ -92,7 +98,7 @@ void SamBoard::onDeclareClosed(DantaInChim& body) {
     if (!leaderId) return;
     declarePhase_ = DeclarePhase::Closed;
     declarerId_ = 0;
-    giveTurn(*leaderId);
+    giveTurnInGame(*leaderId);
 }
 
 void SamBoard::showDeclarer() {

@@ -34,7 +34,7 @@ void ShedBoard::onAction(GameAction& action) {
 }
 
 void ShedBoard::onTurnMessage(DantaInChim& body) {
-    if (const std::optional<int> userId = readTurn(body)) giveTurn(*userId);
+    if (const std::optional<int> userId = readTurn(body)) giveTurnInGame(*userId);
 }
 
 void ShedBoard::onPlayMessage(DantaInChim& body) {
@@ -106,6 +106,16 @@ void ShedBoard::handOver(const HandOver& next) {
 
 void ShedBoard::giveTurn(int userId) {
     passTurnTo(userId);
+    refreshOwnTurnControls();
+}
+
+void ShedBoard::giveTurnInGame(int userId) {
+    currentUserId = userId;
+    for (ShedPlayer* player : seated<ShedPlayer>()) {
+        if (!player->isPlaying()) continue;
+        player->stopTurnCountdown();
+        if (player->userId == userId) player->startTurnCountdown();
+    }
     refreshOwnTurnControls();
 }
 

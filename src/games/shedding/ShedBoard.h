@@ -32,6 +32,9 @@ protected:
     virtual void clearPlays();
     // Starts the user's ring and gives the own user the buttons of a turn, or none.
     void giveTurn(int userId);
+    // The same, for a turn that the server names on its own: only the rings of those in the game are touched,
+    // so a player who sat down in the middle keeps whatever it shows.
+    void giveTurnInGame(int userId);
 
 private:
     void onTurnMessage(DantaInChim& body);

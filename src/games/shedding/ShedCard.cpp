@@ -48,17 +48,29 @@ bool OwnShedCard::takesTouches() const {
 
 void OwnShedCard::setCards(const CardBytes& descending) {
     hand_->setTouchable(takesTouches());
-    if (keepsHeldCard_) return hand_->layOutKeepingHeld(descending);
-    hand_->layOut(descending);
+    if (keepsHeldCard_) {
+        hand_->layOutKeepingHeld(descending);
+    } else {
+        hand_->layOut(descending);
+    }
+    setPositionX(leftEdgeFor(hand_->getCardCount()));
 }
 
 void OwnShedCard::addCard(CardByte card) {
     hand_->setTouchable(takesTouches());
     hand_->appendCard(card);
+    setPositionX(leftEdgeFor(hand_->getCardCount()));
+}
+
+// A whole hand of Tien Len is a little wider than the room to the right of the row's place, so it moves left
+// as far as its last card needs.
+float OwnShedCard::leftEdgeFor(int cardCount) const {
+    const float width = static_cast<float>(cardCount - 1) * hand_->getSpacing() + kLargeCard.width;
+    return std::min(kOwnRow.origin.x, kDesignSize.width - width);
 }
 
 Vec2 OwnShedCard::dealTargetPosition(int index) const {
-    return getPosition() + Vec2{index * hand_->getSpacing(), 0};
+    return {leftEdgeFor(index + 1) + static_cast<float>(index) * hand_->getSpacing(), getPositionY()};
 }
 
 // The whole play leaves from its first raised card. One that the server made for the user leaves from the low
@@ -67,7 +79,8 @@ Vec2 OwnShedCard::getPlayStartPosition(int remaining) const {
     for (int slot = 0; slot < hand_->getCardCount(); ++slot) {
         if (hand_->isRaised(slot)) return getPosition() + hand_->getSprite(slot)->getPosition();
     }
-    return dealTargetPosition(hand_->getCardCount() - remaining - 1);
+    const int slot = hand_->getCardCount() - remaining - 1;
+    return getPosition() + Vec2{static_cast<float>(slot) * hand_->getSpacing(), 0};
 }
 
 SmallShedCard::SmallShedCard(OBoard& board, const SeatView& seat)

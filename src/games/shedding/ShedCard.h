@@ -37,6 +37,7 @@ public:
 
 private:
     bool takesTouches() const;
+    float leftEdgeFor(int cardCount) const;
 
     RefPtr<OBoard> board_;
     bool keepsHeldCard_;

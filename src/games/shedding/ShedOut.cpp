@@ -45,6 +45,16 @@ std::vector<Vec2> ShedOut::randomOffsets(int count) {
     return offsets;
 }
 
+std::vector<Rect> ShedOut::cardBoxes() const {
+    std::vector<Rect> boxes;
+    for (const engine::Node* card : getChildren()) {
+        Rect box = card->getBoundingBox();
+        box.origin += getPosition();
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
 void ShedOut::stepAside() {
     runAction(engine::MoveTo::create(kStepAsideSeconds, kAside));
 }

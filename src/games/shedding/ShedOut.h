@@ -23,6 +23,8 @@ public:
     void showPlays(const Trick& trick);
     void clear() { removeAllChildren(); }
 
+    // Where the cards lie, in the parent's space.
+    std::vector<Rect> cardBoxes() const;
     // Slides down below the hands that the side seats lay open, and back into place at once.
     void stepAside();
     void stepBack();

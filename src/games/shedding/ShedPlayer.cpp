@@ -38,15 +38,20 @@ void ShedPlayer::showCards() {
         handRow().clear();
     }
     result().hide();
-    if (hasResult) result<ShedResult>().showOutcome(*this);
-    showRank();
+    if (hasResult) {
+        result<ShedResult>().showOutcome(*this);
+        result().showTitle();
+    }
+    if (!isPlaying()) return rankBadge().hide();
+    if (finishPlace > 0) showRank();
 }
 
+// A badge stays on a seat of which the server sends no final cards.
 void ShedPlayer::showFinalCards() {
-    showRank();
     if (playState != PlayState::Result || cardData.empty()) return;
     parseCards();
     layOutHand();
+    showRank();
 }
 
 void ShedPlayer::clearSeat() {
@@ -74,11 +79,12 @@ void ShedPlayer::discard(const CardBytes& cards) {
 
 void ShedPlayer::takePlace(int newPlace) {
     finishPlace = newPlace;
-    showRank();
+    if (finishPlace > 0) showRank();
 }
 
 void ShedPlayer::showRank() {
-    rankBadge().show(board().isPlaying() && isPlaying() ? finishPlace : 0);
+    if (!board().isPlaying() || !isPlaying()) return rankBadge().hide();
+    rankBadge().show(finishPlace);
 }
 
 void ShedPlayer::showResult(int winnerId) {

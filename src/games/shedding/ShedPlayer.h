@@ -24,7 +24,7 @@ public:
     void layOutHand();
     // Flies the cards from the hand to the middle of the table.
     void discard(const CardBytes& cards);
-    // Any place above 0 puts its badge on the seat for the rest of the game.
+    // Any place above 0 puts its badge on the seat for the rest of the game; 0 leaves the badge alone.
     void takePlace(int newPlace);
     // The title at once, and the money a moment later.
     void showResult(int winnerId);

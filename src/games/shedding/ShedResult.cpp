@@ -9,6 +9,9 @@ namespace {
 
 // Every other kind of ending is a hand that wins without being played out.
 constexpr int kPlayedOut = 1;
+// A table that the user enters while it shows a result does not say how the game ended, but it does name the
+// places, which are those of a game played out.
+constexpr int kUnknownEnding = -1;
 constexpr int kWinnerPlace = 1;
 
 // Above the bottom edge of the panel.
@@ -22,9 +25,11 @@ ShedRank::ShedRank(const SeatView& seat) {
 }
 
 void ShedRank::show(int place) {
-    hide();
-    if (const auto image = kNumberedPlaces.of(place))
+    if (const auto image = kNumberedPlaces.of(place)) {
+        removeAllChildren();
         Utils::createSprite(this, *image, {0, 0}, anchor::kCenter);
+    }
+    setVisible(true);
 }
 
 void ShedResult::showOutcome(const OPlayer& player) {
@@ -32,11 +37,12 @@ void ShedResult::showOutcome(const OPlayer& player) {
     setVisible(true);
     prepareAmount(player.moneyChange);
 
-    const bool isPlayedOut = player.board().endKind == kPlayedOut;
+    const int endKind = player.board().endKind;
+    const bool isPlayedOut = endKind == kPlayedOut || endKind == kUnknownEnding;
     const std::optional<PathId> title = titles_.of(player.resultPlace);
     if (player.resultPlace == kWinnerPlace) {
         setTitleImage(isPlayedOut && title ? *title : PathId::InstantWinResult, titleCenter(Outcome::Win));
-        showWinnerBanner();
+        if (hasWinnerBanner_) showWinnerBanner();
         playEffect(Outcome::Win);
     } else if (isPlayedOut && title) {
         setTitleImage(*title, titleCenter(Outcome::Loss));

@@ -12,15 +12,16 @@ class ShedRank : public engine::Node {
 public:
     explicit ShedRank(const SeatView& seat);
 
-    // A place that has no picture shows nothing.
+    // A place that has no picture shows the picture of the last place, if there was one.
     void show(int place);
-    void hide() { removeAllChildren(); }
+    void hide() { setVisible(false); }
 };
 
 // How a game ended for one seat.
 class ShedResult : public ResultEffect {
 public:
-    ShedResult(const SeatView& seat, const PlaceImages& titles) : ResultEffect(seat), titles_(titles) {}
+    ShedResult(const SeatView& seat, const PlaceImages& titles, bool hasWinnerBanner = true)
+        : ResultEffect(seat), titles_(titles), hasWinnerBanner_(hasWinnerBanner) {}
 
     // Starts the animation, and prepares the title and the amount for showTitle and slideInAmount.
     void showOutcome(const OPlayer& player);
@@ -30,6 +31,7 @@ private:
     virtual Vec2 titleCenter(Outcome outcome) const;
 
     PlaceImages titles_;
+    bool hasWinnerBanner_;
 };
 
 }  // namespace kovrane

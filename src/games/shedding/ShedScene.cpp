@@ -33,8 +33,10 @@ void ShedScene::clearGameView() {
 }
 
 void ShedScene::uncoverHands() {
-    const Rect area = playedArea_->getBoundingBox();
-    const auto isInTheWay = [&area](const ShedCard* row) { return row->reachesInto(area); };
+    const std::vector<Rect> played = playedArea_->cardBoxes();
+    const auto isInTheWay = [&played](const ShedCard* row) {
+        return std::ranges::any_of(played, [row](const Rect& card) { return row->reachesInto(card); });
+    };
     if (std::ranges::any_of(cardRows_, isInTheWay)) playedArea_->stepAside();
 }
 

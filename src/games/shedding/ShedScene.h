@@ -24,7 +24,7 @@ public:
     void flyPlayedCards(const ShedPlayer& player, const CardBytes& cards);
     // Replaces what lies in the middle, and what is on its way there.
     void showPlays(const Trick& trick);
-    // Moves the last trick out of the way if it could cover a hand that was laid open.
+    // Moves the last trick out of the way if it would cover a hand that was laid open.
     void uncoverHands();
 
 protected:

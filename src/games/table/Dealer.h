@@ -37,6 +37,8 @@ public:
     // Forgets the outstanding cards. The deal never finishes.
     void cancel();
     void skipSeat(int seat);
+    // Whether no card waits in the deck or flies.
+    bool hasLanded() const { return dealQueue_.empty() && dealtCards_.empty(); }
 
 private:
     struct Flight {

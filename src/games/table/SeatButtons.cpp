@@ -28,7 +28,8 @@ SeatButtons::SeatButtons(const TableLayout& layout, Callback<int> onSit, Callbac
             Utils::addButton(this, sit, corner, [onSit, seatNumber] { onSit(seatNumber); }));
 
         OScalButon* invite = Utils::createButton(this, kInviteButton, corner, [onInvite] { onInvite(); });
-        invite->setPositionX(sit->getBoundingBox().center().x - invite->getContentSize().width / 2);
+        if (layout.centresInviteButtons)
+            invite->setPositionX(sit->getBoundingBox().center().x - invite->getContentSize().width / 2);
         inviteButtons_.push_back(invite);
     }
 }

@@ -10,6 +10,10 @@ namespace kovrane {
 
 class ResultEffect;
 
+// The name plate hangs below a panel's square. An amount centred this far below the square's bottom edge
+// clears it.
+inline constexpr float kBelowNamePlate = 39;
+
 // The widgets that every game has at one position of its table. They stay there while players come and go.
 struct SeatView {
     bool isBottom() const { return position == 0; }

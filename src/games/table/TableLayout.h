@@ -34,6 +34,8 @@ struct TableLayout {
     // By position, one for each player that the game takes. They must outlive the scene.
     std::span<const SeatLayout> seats;
     TrimOrder inviteTrim = TrimOrder::SidesFirst;
+    // Whether an invite button stands across the middle of the sit button, or on its corner.
+    bool centresInviteButtons = true;
     bool hasSettingsEntry = true;
 
     // Where the bottom-left corner of a dealt card starts.

@@ -13,7 +13,10 @@ constexpr ShedRules kRules{.judge = TlmnUtils::judge, .goesOutOfTurn = TlmnUtils
 
 constexpr PathId kTlmnTable{623};
 constexpr ShedVariant kTlmn{
-    .table = {.tableImage = kTlmnTable, .seats = kShedSeats, .hasSettingsEntry = false},
+    .table = {.tableImage = kTlmnTable,
+              .seats = kShedSeats,
+              .centresInviteButtons = false,
+              .hasSettingsEntry = false},
     .wire = {.listsPutOut = true},
     .rules = kRules,
     .resultTitles = kNumberedPlaces,
@@ -21,7 +24,10 @@ constexpr ShedVariant kTlmn{
 
 constexpr PathId kTlmn2Table{624};
 constexpr ShedVariant kTlmn2{
-    .table = {.tableImage = kTlmn2Table, .seats = kShedSeats, .inviteTrim = TrimOrder::HighestFirst},
+    .table = {.tableImage = kTlmn2Table,
+              .seats = kShedSeats,
+              .inviteTrim = TrimOrder::HighestFirst,
+              .centresInviteButtons = false},
     .wire = {.reportsCutterGain = true},
     .rules = kRules,
     .resultTitles = kWinAndLosePlaces,

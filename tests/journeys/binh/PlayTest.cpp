@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "games/sam/binh/BinhPlayer.h"
 #include "tests/journeys/binh/BinhJourney.h"
 
 namespace kovrane {
@@ -74,6 +75,9 @@ TEST_F(BinhPlay, SendsAMissetArrangementButNoneBeforeTheLastCardHasLanded) {
     startWith(kMissetHand);
     ASSERT_TRUE(waitFor(kSubmit));
     click(boxOf(kSubmit).center());
+    const auto& own = static_cast<const BinhPlayer&>(playerAt(kMe));
+    ASSERT_TRUE(waitUntil([&own] { return own.hand.size() == kBinhCardCount; }));
+    EXPECT_THAT(labels(), IsEmpty()) << "The cards of the others are still on their way";
     wait(0.5f);
     EXPECT_THAT(takeMoves(), IsEmpty());
     EXPECT_THAT(labels(), ElementsAre(515, 515, 515));
@@ -123,6 +127,12 @@ TEST_F(BinhPlay, RevealsTheRowsFromBackToFrontAndEndsOnTheServersMoney) {
     EXPECT_THAT(labels(), ElementsAre(507, 512, 515));
     EXPECT_EQ(openCardCount(), 5U + 13U);
     EXPECT_TRUE(shows("+900") && shows("-700") && panelShows(kMe, before + 900));
+    EXPECT_TRUE(shows(PathId::WinResult));
+    EXPECT_FALSE(shows(PathId::WinnerHalo));
+    for (const int number : {2, 3}) {
+        const Rect name = boxOf(seat(number).player->fullName);
+        EXPECT_FALSE(boxOf("-700").intersectsRect(name) || boxOf("-200").intersectsRect(name)) << number;
+    }
 
     wait(3);
     EXPECT_THAT(labels(), ElementsAre(507, 507, 515));

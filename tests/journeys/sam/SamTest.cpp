@@ -1,4 +1,6 @@
 #include "core/RText.h"
+#include "games/shedding/ShedVariant.h"
+#include "model/PlayerCac.h"
 #include "tests/journeys/support/DroppedLinks.h"
 #include "tests/journeys/support/ShedJourney.h"
 
@@ -89,6 +91,13 @@ TEST_F(SamJourney, OnlyTheClockBetweenGamesStandsTheUserUp) {
     EXPECT_TRUE(server.received(Command::StandUp));
 }
 
+TEST_F(SamJourney, TheLeaderMayNotDeclareOnceAnotherPlayerHasAnswered) {
+    startWith(hand_);
+    answers(2, false);
+    tap(kDeclareButton);
+    EXPECT_THAT(takeMoves(), IsEmpty());
+}
+
 TEST_F(SamJourney, ADeclarationThatClosesDuringTheDealLeavesThePlayButton) {
     enterTable(arrangeTable(GameType::Sam, kMe, {2, 3}));
     giveHands(hand_);
@@ -166,6 +175,12 @@ TEST_F(SamJourney, WholeHandsCanBeReadAtTheEnd) {
     snapshot("sam_whole_hands");
 }
 
+TEST_F(SamJourney, TheInviteButtonTakesTheCornerOfTheSitButton) {
+    enterTable(arrangeTable(GameType::Sam, kMe, {2, 4}));
+    const Rect top{kShedSeats[2].panel, PlayerCac::kSize};
+    EXPECT_EQ(boxOf(kInviteButton).origin, (top.center() - Vec2{33, 33}));
+}
+
 TEST_F(SamJourney, AViewerWhoSitsDownStillSeesWhoDeclared) {
     enterTable(arrangeTable(GameType::Sam, 0, {2, 3}));
     giveHands(hand_);
@@ -225,6 +240,7 @@ TEST_F(SamJourney, PlaysHandAfterHandAgainstTheDealerThroughADroppedLink) {
         wait(2.5f);
         snapshot("sam_result_" + std::to_string(hand));
         EXPECT_TRUE(shows(PathId::WinResult) && shows(PathId::LoseResult));
+        EXPECT_FALSE(shows(PathId::WinnerHalo));
         EXPECT_THAT(cutAmounts(), IsEmpty());
         EXPECT_EQ(moneyAtTable(), moneyBefore);
         expectServersBalances();

@@ -30,6 +30,8 @@ void ShedJourney::expectReadableResult(int cardsLeft) {
     table().start(ownId());
     waitForDeal(12);
     plays(kMe, kStraight, lastPlay, {.place = 1});
+    std::vector<Rect> played;
+    for (const int card : lastPlay) played.push_back(boxOf(cardPicture(card, CardSet::Small)));
     seat(kMe).data = seatBytes({}, 1);
     for (const int number : {2, 3, 4}) {
         Bytes cards(cardsLeft);
@@ -38,6 +40,16 @@ void ShedJourney::expectReadableResult(int cardsLeft) {
     }
     finishWith({kMe, 2, 3, 4});
     wait(2.5f);
+
+    // The last trick stays where it lies unless an open hand would cover it.
+    bool isInTheWay = false;
+    for (int card = 0; card < 3 * cardsLeft; ++card) {
+        const Rect box = boxOf(cardPicture(card, CardSet::Small));
+        for (const Rect& playedCard : played) isInTheWay = isInTheWay || box.intersectsRect(playedCard);
+    }
+    for (std::size_t i = 0; i < lastPlay.size() && !isInTheWay; ++i) {
+        EXPECT_EQ(boxOf(cardPicture(lastPlay[i], CardSet::Small)).origin, played[i].origin);
+    }
 
     std::vector<Sight> covers{"-1.500", PathId::SecondPlace, PathId::ThirdPlace, PathId::FourthPlace,
                               PathId::LoseResult};

@@ -60,6 +60,18 @@ TEST_P(TlmnJourney, RefusesWhatDoesNotBeatTheTableAndPasses) {
     EXPECT_EQ(buttons(), Buttons::Lead);
 }
 
+// A turn that the server names on its own leaves the ring of a player who sat down during the game alone.
+TEST_P(TlmnJourney, ATurnOnlyMovesTheRingsOfThoseInTheGame) {
+    startWith({8, 9, 30}, 2);
+    table().seatRegular(4);
+    settle();
+    act(4, kTurn, Writer().int32(idAt(4)));
+    EXPECT_THAT(seatsWithRing(), IsEmpty());
+    act(3, kTurn, Writer().int32(idAt(3)));
+    EXPECT_THAT(seatsWithRing(), ElementsAre(3));
+    EXPECT_EQ(buttons(), Buttons::None);
+}
+
 TEST_P(TlmnJourney, ADraggedCardSpringsBackAndOnlyAShortDragSelects) {
     startWith({8, 9, 30, 51});
     const auto dragBy = [this](int card, float distance) {
@@ -128,9 +140,39 @@ TEST_P(TlmnJourney, ShowsThePlacesAndLeavesOnlyOnceTheGameIsOver) {
     EXPECT_EQ(count("-1.500"), 2u);
 }
 
+TEST_P(TlmnJourney, APlaceBadgeStaysOnASeatWhoseFinalCardsAreNotSent) {
+    startWith({8, 9}, 2);
+    plays(2, kPair, {21, 20}, {.nextSeat = kMe, .place = 1});
+    seat(2).data = {};
+    seat(3).data = seatBytes({40, 44});
+    finishWith({2, kMe, 3});
+    settle();
+    // At the first game the winner's title is the same picture as the badge.
+    EXPECT_EQ(count(PathId::FirstPlace), isTlmn() ? 2u : 1u);
+}
+
+TEST_P(TlmnJourney, ShowsThePlacesAgainAfterALinkDroppedDuringTheResult) {
+    startWith({8, 9}, 2);
+    plays(2, kPair, {21, 20}, {.nextSeat = kMe, .place = 1});
+    seat(2).data = seatBytes({}, 1);
+    seat(kMe).data = seatBytes({8, 9}, 2);
+    seat(3).data = seatBytes({40, 44}, 3);
+    finishWith({2, kMe, 3});
+    wait(2.5f);
+    reconnect();
+    picture("result_after_reconnect");
+    EXPECT_TRUE(shows(isTlmn() ? PathId::FirstPlace : PathId::WinResult));
+    EXPECT_TRUE(shows(PathId::SecondPlace) && shows(PathId::ThirdPlace));
+}
+
 TEST_P(TlmnJourney, WholeHandsCanBeReadAtTheEnd) {
     expectReadableResult(13);
     picture("whole_hands");
+}
+
+TEST_P(TlmnJourney, HandsThatMissTheLastTrickLeaveItInPlace) {
+    expectReadableResult(6);
+    picture("half_hands");
 }
 
 TEST_P(TlmnJourney, AHandThatWinsAtOnceEndsTheDealAndTheNextRoundClearsIt) {
@@ -218,9 +260,14 @@ TEST_P(TlmnJourney, IgnoresMovesThatAreShortOrOutOfRange) {
     EXPECT_THAT(seatsWithRing(), ElementsAre(2));
 }
 
-TEST_P(TlmnJourney, OnlyTheSecondGameTeasesAUserWhoHasNotPlayedYet) {
+TEST_P(TlmnJourney, OnlyTheSecondGameTeasesAUserWhoHasNotPlayedYetAndAWholeHandFitsTheScreen) {
     constexpr PathId kTeasing{1019};
     startWith({0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48}, 2);
+    for (const int card : ownCards()) {
+        const Rect box = boxOf(cardPicture(card, CardSet::Large));
+        EXPECT_TRUE(box.getMinX() >= 0 && box.getMaxX() <= kDesignSize.width) << card;
+    }
+    picture("whole_hand");
     for (int i = 0; i < 30; ++i) table().act(idAt(2), kPlay, playBody(2, kSingle, {1}, {.nextSeat = 2}));
     settle();
     EXPECT_EQ(played(kTeasing), !isTlmn());

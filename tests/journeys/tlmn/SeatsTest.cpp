@@ -1,3 +1,4 @@
+#include "games/shedding/ShedVariant.h"
 #include "model/PlayerCac.h"
 #include "tests/journeys/tlmn/TlmnJourney.h"
 
@@ -17,6 +18,12 @@ TEST_P(TlmnJourney, AViewerIsOfferedTheSeatOppositeAtATableForTwo) {
     EXPECT_EQ(count(kSitButton), 1u);
     tap(kSitButton);
     EXPECT_EQ(server.lastPayload(Command::SitDown), Bytes{3});
+}
+
+TEST_P(TlmnJourney, TheInviteButtonTakesTheCornerOfTheSitButton) {
+    enterTable(arrangeTable(GetParam(), kMe, {2, 4}));
+    const Rect top{kShedSeats[2].panel, PlayerCac::kSize};
+    EXPECT_EQ(boxOf(kInviteButton).origin, (top.center() - Vec2{33, 33}));
 }
 
 TEST_P(TlmnJourney, TheReadyButtonCountsDownToStandingUp) {

@@ -8,6 +8,7 @@
 #include "games/sam/binh/BinhResult.h"
 #include "games/sam/binh/BinhUtils.h"
 #include "games/sam/binh/BinhUtils2.h"
+#include "games/table/TableBoard.h"
 #include "utils/Random.h"
 
 namespace kovrane {
@@ -66,9 +67,13 @@ Vec2 BinhPlayer::dealTargetPosition(int index) const {
     return handView().getPosition() + handView().restPosition(index);
 }
 
+// The user's rows are named once the whole deal has landed, whoever's card was the last.
 void BinhPlayer::showDealtCard(CardByte card) {
     handView().addCard(card);
-    if (isOwn() && mayArrange()) showTypeLabels();
+    const auto& table = static_cast<const TableBoard&>(board());
+    if (!table.dealer().hasLanded()) return;
+    BinhPlayer* own = table.ownPlayer<BinhPlayer>();
+    if (own && own->mayArrange()) own->showTypeLabels();
 }
 
 bool BinhPlayer::isArranging() const {

@@ -4,6 +4,7 @@
 
 #include "engine/Actions.h"
 #include "engine/LabelAtlas.h"
+#include "games/table/SeatView.h"
 
 namespace kovrane {
 namespace {
@@ -44,12 +45,12 @@ void BinhResult::placeHandResult(int gain, bool isMisset) {
     if (position() == 0) {
         setOwnAmount(gain);
     } else {
-        setAmount(gain, {panel.center().x, panel.getMinY()}, anchor::kCenter);
+        // Risen to the panel's bottom edge, it would cover the name.
+        setAmount(gain, {panel.center().x, panel.getMinY() - kBelowNamePlate}, anchor::kCenter);
     }
 
     if (gain > 0) {
         setTitleImage(PathId::WinResult, panel.center());
-        showWinnerBanner();
         playEffect(Outcome::Win);
     } else if (gain < 0 || !isMisset) {
         setTitleImage(gain < 0 ? kLossTitle : kDrawTitle, panel.center());

@@ -30,9 +30,7 @@ WithdrawPage::WithdrawPage() {
                                              .size = {204, 43},
                                              .position = {188, 228},
                                              .target = this});
-    // Narrower than the amount field, so that the two do not overlap and the arrow closes the box.
-    Utils::createSprite9(this, PathId::PaymentField, kFieldInsets, {164, 43}, {400, 228},
-                         anchor::kBottomLeft);
+    Utils::createSprite9(this, PathId::SmallField, kFieldInsets, {164, 43}, {400, 228}, anchor::kBottomLeft);
     bankLabel_ = Utils::createLabel(this, getText(kNoBankYet), RFonts::kRegular, kFieldColor, 22, {405, 250},
                                     anchor::kLeft);
     Utils::createButton(this, PathId::ChooseButton, {518, 228}, {this, &WithdrawPage::toggleBankList});

@@ -142,7 +142,6 @@ TEST_F(PaymentJourney, ChecksAWithdrawalButNeverPretendsToSendIt) {
     EXPECT_TRUE(shows(kCardTabSelected));
     tap(kWithdrawTab);
     EXPECT_FALSE(shows(kSerial));
-    EXPECT_EQ(count(PathId::PaymentField), 2u) << "the amount and the bank look alike";
     EXPECT_EQ(tapAndRead(PathId::SubmitButton), getText(TextId{465}));
 
     tap(PathId::ChooseButton);

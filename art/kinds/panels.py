@@ -81,6 +81,21 @@ def popup(c, w, h, title="", box="24,24,752,412", dim=0.6, header=1, wells="", l
 
 
 @kind
+def plain_panel(c, w, h):
+    """Serves as a popup's frame, a button and a text field, each stretched around other pixels: only the
+    one-pixel rim may differ from the inside, and the inside changes only from top to bottom. The two rows under
+    the rim, which a field stretches over its whole inside, are flat; a gloss follows, which a button and a
+    frame show at their tops, and the lower part darkens."""
+    inside, gloss, dark = mix(PANEL, STEEL, 0.35), mix(STEEL, MIST, 0.3), mix(NIGHT, INK, 0.5)
+    draw.paint(c, inside)
+    for top, bottom, colours in ((3, 10, (gloss, inside)), (10, h, (inside, PANEL, dark))):
+        c.rectangle(0, top, w, bottom - top)
+        draw.fill(c, draw.vertical(top, bottom, *colours))
+    draw.box(c, 0, 0, w, h, inset=0.5)
+    draw.stroke(c, mix(GOLD, GOLD_DARK, 0.35))
+
+
+@kind
 def frame(c, w, h, radius=16, crest=0):
     """A window for stretching, hence one flat colour. The crest suits one that keeps its width."""
     _window(c, 0, 0, w, h, PANEL, radius)

@@ -161,9 +161,11 @@ void OSocket::processIncoming() {
 void OSocket::dispatchMessage(Data frame) {
     DantaInChim message(std::move(frame));
     const MessageHeader header = MessageHeader::read(message);
-    if (message.ranShort()) return;
+    // A frame too short for its header still sets both: its missing fields read -1, and the server expects
+    // that -1 back in the next request.
     lastCommand_ = header.command;
     echo_ = header.echo;
+    if (message.ranShort()) return;
     Dispatcher::getInstance()->dispatch(header.command, message);
 }
 

@@ -17,7 +17,8 @@ using engine::HttpResponse;
 
 constexpr float kStepSeconds = 0.01F;
 constexpr std::array kLoadingScreenImages{PathId{21}, PathId{306}, PathId{307}};
-constexpr int kTriesForAddedFile = 3;
+// An added file that the server lacks is asked for again only after this, so as not to flood the server.
+constexpr float kAddedFileRetrySeconds = 2;
 
 // Names come from the server, which may neither write outside the writable directory nor over the settings.
 bool mayBeSavedAs(const std::string& name) {
@@ -42,13 +43,14 @@ void RunnableUrlPhoto::startResourceDownload() {
 
     // What an earlier scan left in the queue joins this one; what it has in flight no longer counts.
     ++scan_;
-    state.resourceFileCount = state.resourceFilesDone = 0;
-    for (FileSave& file : queue_) {
-        if (file.scan == kNoScan) continue;
-        file.scan = scan_;
-        ++state.resourceFileCount;
-    }
+    state.resourceFilesDone = 0;
+    state.resourceFileCount = countTowardsScan(queue_) + countTowardsScan(resting_);
     state.setDownloading(state.resourceFileCount > 0);
+}
+
+int RunnableUrlPhoto::countTowardsScan(std::deque<FileSave>& files) const {
+    for (FileSave& file : files) file.scan = scan_;
+    return static_cast<int>(files.size());
 }
 
 void RunnableUrlPhoto::queueMissingResources() {
@@ -61,10 +63,15 @@ void RunnableUrlPhoto::queueMissingResources() {
 }
 
 void RunnableUrlPhoto::addFile(const std::string& name) {
-    if (knownNames_.insert(name).second && mayBeSavedAs(name)) queue_.push_back({name, kNoScan});
+    if (knownNames_.insert(name).second && mayBeSavedAs(name)) queue_.push_back({name, kNoScan, true});
 }
 
-void RunnableUrlPhoto::step(float) {
+void RunnableUrlPhoto::step(float elapsed) {
+    clock_ += elapsed;
+    while (!resting_.empty() && resting_.front().retryAt <= clock_) {
+        queue_.push_back(std::move(resting_.front()));
+        resting_.pop_front();
+    }
     if (queue_.empty()) {
         requestPhoto();
     } else {
@@ -93,10 +100,14 @@ void RunnableUrlPhoto::requestPhoto() {
 void RunnableUrlPhoto::onResourceResponse(FileSave file, const HttpResponse& response) {
     const std::string path = FileUtils::getInstance()->getWritablePath() + file.name;
     if (!response.isSucceed() || !FileUtils::writeDataToFile(response.data, path)) {
-        // A file of an earlier scan is dropped, since the later scan has queued it again if it is still
-        // wanted.
-        const bool retry = file.scan == kNoScan ? ++file.failures < kTriesForAddedFile : file.scan == scan_;
-        if (retry) queue_.push_back(std::move(file));
+        if (file.added) {
+            file.retryAt = clock_ + kAddedFileRetrySeconds;
+            resting_.push_back(std::move(file));
+        } else if (file.scan == scan_) {
+            // A file of an earlier scan is dropped, since the later scan has queued it again if it is still
+            // wanted.
+            queue_.push_back(std::move(file));
+        }
         return;
     }
     OState& state = *OState::getInstance();

@@ -19,8 +19,8 @@ public:
     // Queues what the path table names and the writable directory lacks, and starts the progress anew.
     void startResourceDownload();
 
-    // Fetches one further file, once a run. It plays no part in the progress, and is given up after a few
-    // tries.
+    // Fetches one further file, once a run, and keeps asking for it after a pause while it does not come. It
+    // counts towards the progress of a later scan that finds it still waiting.
     void addFile(const std::string& name);
     bool isKnown(const std::string& name) const { return knownNames_.contains(name); }
 
@@ -29,9 +29,15 @@ private:
     struct FileSave {
         std::string name;
         int scan;
-        int failures = 0;
+        bool added = false;
+        // When an added file that was refused may be asked for again.
+        float retryAt = 0;
     };
     static constexpr int kNoScan = -1;
+
+    // Gives each waiting file of the scan that is starting its place in the progress, and answers how many
+    // there are.
+    int countTowardsScan(std::deque<FileSave>& files) const;
 
     void queueMissingResources();
     void step(float);
@@ -41,6 +47,9 @@ private:
 
     std::set<std::string> knownNames_;
     std::deque<FileSave> queue_;
+    // Added files that were refused, until their pause is over.
+    std::deque<FileSave> resting_;
+    float clock_ = 0;
     int scan_ = 0;
 };
 

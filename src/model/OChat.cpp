@@ -232,7 +232,9 @@ void OChat::addPublicLine(const OPlayerChat& line) {
     // A line that no channel shows could never be read, and would keep the badge lit.
     if (!isShownInChannel(line.kind, line.kind)) return;
     lines.push_back(line);
-    if (isShownInChannel(line.kind, currentChannel)) ChatView::get().addMessage(line);
+    // The lines for everyone also appear in a private conversation that is open.
+    if (line.kind == ChatChannel::Everyone || isShownInChannel(line.kind, currentChannel))
+        ChatView::get().addMessage(line);
     if (!showAtSeat(line) && line.unread) countAsUnread(line);
 }
 

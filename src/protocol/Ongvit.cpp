@@ -63,7 +63,8 @@ void Ongvit::showPrivateChat(OPrivateChat conversation) {
 }
 
 void Ongvit::openPayment() {
-    if (payments.empty()) return getPaymentOptions();
+    // The answer opens the popup.
+    if (payments.empty() || paymentPromotions.empty()) return getPaymentOptions();
     CommerceHost::get().showPayment();
 }
 

@@ -39,10 +39,11 @@ RoomScreen::RoomScreen() {
     boardList_ = add<BoardList>(BoardItem2::ClickHandler{this, &RoomScreen::onBoardClicked});
     boardList_->setPosition(kBoardListPosition);
 
-    // It keeps touches from the tables below. A click closes it, but the drag that scrolls the rooms must
-    // not.
-    dropDown_ = Utils::addButton(this, make<ButtonBase>(PressPolicy{.playsSound = false}), kDropDownPosition,
-                                 {this, &RoomScreen::closeDropDown});
+    // While it is open, a tap anywhere but on a room only closes it, and reaches nothing below. The drag that
+    // scrolls the rooms is no tap, so it leaves the list open.
+    dropDown_ =
+        Utils::addButton(this, make<ButtonBase>(PressPolicy{.claimsEverywhere = true, .playsSound = false}),
+                         kDropDownPosition, {this, &RoomScreen::toggleDropDown});
     dropDown_->setContentSize(RoomList::kSize);
     closeDropDown();
     roomList_ = dropDown_->add<RoomList>(Callback<>{this, &RoomScreen::onRoomRequested});

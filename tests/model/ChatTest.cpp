@@ -96,7 +96,7 @@ TEST_F(ChatTest, PrivateLinesGoToTheirPartnersConversation) {
     whisper(kBob, kOwnId, "e");
     hear(1, "public");
     EXPECT_EQ(shownIn(9), "bd");
-    EXPECT_THAT(calls, ElementsAre("chat", "line d"));
+    EXPECT_THAT(calls, ElementsAre("chat", "line d", "line public")) << "lines for everyone reach every view";
     EXPECT_THAT(sent(), ElementsAre(opened(kCat)));
     EXPECT_EQ(chat().countPrivateUnread(), 3);
 }

@@ -8,7 +8,7 @@
 
 namespace kovrane {
 
-Avatar::Avatar(double avatarId, float diameter, Vec2 center) {
+Avatar::Avatar(double avatarId, float diameter, Vec2 center, Waiting waiting) : waiting_(waiting) {
     setContentSize({diameter, diameter});
     setAnchorPoint(anchor::kCenter);
     setPosition(center);
@@ -16,14 +16,32 @@ Avatar::Avatar(double avatarId, float diameter, Vec2 center) {
 }
 
 void Avatar::setAvatarId(double avatarId) {
-    removeAllChildren();
-    showPicture(*this, ImageFile(getAvatarPath(avatarId)).createSprite());
-    if (isPhotoId(avatarId)) add<AwaitedPhoto>(avatarId, AwaitedPhoto::Handler{this, &Avatar::showPhoto});
+    show(avatarId, waiting_ == Waiting::ShowsBuiltIn);
+}
+
+void Avatar::changeAvatarId(double avatarId) {
+    AwaitedPhoto* awaited = awaited_.get();
+    if (!awaited || !isPhotoId(avatarId)) return show(avatarId, false);
+    awaited->removeFromParent();
+    await(avatarId);
 }
 
 void Avatar::setColor(Color3B color) {
     Node::setColor(color);
-    picture_->setColor(color);
+    if (picture_) picture_->setColor(color);
+}
+
+void Avatar::show(double avatarId, bool builtInWhileWaiting) {
+    removeAllChildren();
+    picture_ = nullptr;
+    if (!isPhotoId(avatarId) || builtInWhileWaiting) {
+        showPicture(*this, ImageFile(getAvatarPath(avatarId)).createSprite());
+    }
+    if (isPhotoId(avatarId)) await(avatarId);
+}
+
+void Avatar::await(double photoId) {
+    awaited_ = add<AwaitedPhoto>(photoId, AwaitedPhoto::Handler{this, &Avatar::showPhoto});
 }
 
 void Avatar::showPhoto(engine::Sprite* photo) {

@@ -1,5 +1,6 @@
 #include "popups/common/PopupFrame.h"
 
+#include "engine/LayerColor.h"
 #include "ui/Builders.h"
 #include "ui/Placement.h"
 
@@ -22,8 +23,13 @@ PopupFrame::PopupFrame(PathId window, Vec2 position) {
 }
 
 PopupFrame::PopupFrame(const BoxLook& look) : LayerPopup(look.size) {
-    addBackdrop(*this, look.backdropOpacity);
-    Utils::createSprite9(this, look.frame, look.insets, look.size, {}, anchor::kBottomLeft);
+    if (look.dimsScreen) {
+        addBackdrop(*this, look.backdropOpacity);
+    } else {
+        addChild(engine::LayerColor::create({0, 0, 0, look.backdropOpacity}, look.size), -1);
+    }
+    const Size frame = look.frameSize.width > 0 ? look.frameSize : look.size;
+    Utils::createSprite9(this, look.frame, look.insets, frame, {}, anchor::kBottomLeft);
 }
 
 void PopupFrame::showOnScene() {

@@ -22,6 +22,10 @@ struct BoxLook {
     PathId frame = PathId::BoxFrame;
     Rect insets{30, 30, 70, 70};
     std::uint8_t backdropOpacity = 120;
+    // The frame fills the box unless it is given a size of its own, from the box's corner.
+    Size frameSize{};
+    // Otherwise only the box is darkened.
+    bool dimsScreen = true;
 };
 
 // What the lobby's popups share: a background, a close button, one exchangeable page and their edit boxes.

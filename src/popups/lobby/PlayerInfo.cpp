@@ -86,7 +86,7 @@ void PlayerInfo::updateName() {
 }
 
 void PlayerInfo::removeAvatar() {
-    avatar_->setAvatarId(user().avatarId);
+    avatar_->changeAvatarId(user().avatarId);
 }
 
 void PlayerInfo::openProfile() {

@@ -28,7 +28,8 @@ public:
         constexpr Size kSize{80, 80};
         constexpr float kDiameter = 78;
         setContentSize(kSize);
-        avatar_ = add<Avatar>(avatarId, kDiameter, kSize.center());
+        // The offered photo shows nothing until it has arrived.
+        avatar_ = add<Avatar>(avatarId, kDiameter, kSize.center(), Avatar::Waiting::ShowsNothing);
         applyScreenScale(*avatar_);
     }
 

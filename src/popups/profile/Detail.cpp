@@ -163,7 +163,7 @@ void Detail::updateInfo() {
 
 void Detail::refreshAvatar() {
     record_.avatarId = user().avatarId;
-    avatar_->setAvatarId(record_.avatarId);
+    avatar_->changeAvatarId(record_.avatarId);
     closeChild(avatarChooser_);
 }
 

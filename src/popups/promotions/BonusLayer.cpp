@@ -8,14 +8,19 @@
 namespace kovrane {
 namespace {
 
-// Positions count from the frame's corner.
-constexpr BoxLook kLook{
-    .size = {720, 434}, .frame = PathId::Fallback, .insets = {15, 57, 2, 2}, .backdropOpacity = 200};
+// The frame lies in the box's lower left corner, and its neighbours are placed from the same corner. The
+// frame and the claim button are one plain panel.
+constexpr BoxLook kLook{.size = {786, 466},
+                        .frame = PathId::Fallback,
+                        .insets = {15, 57, 2, 2},
+                        .backdropOpacity = 200,
+                        .frameSize = {720, 434},
+                        .dimsScreen = false};
 constexpr TextId kTitle{188}, kClaim{189};
-constexpr Vec2 kTitlePosition{360, 404};
-constexpr Vec2 kCloseButtonPosition{667, 382};
-constexpr Vec2 kListPosition{0, 101};
-constexpr Vec2 kClaimPosition{280, 44};
+constexpr Vec2 kTitlePosition{393, 432};
+constexpr Vec2 kCloseButtonPosition{700, 410};
+constexpr Vec2 kListPosition{35, 117};
+constexpr Vec2 kClaimPosition{310, 60};
 constexpr Size kClaimSize{160, 40};
 constexpr Color3B kTextColor{250, 250, 250};
 
@@ -60,6 +65,7 @@ BonusLayer::BonusLayer() : PopupFrame(kLook) {
     list_ = add<BonusList>();
     list_->setPosition(kListPosition);
     list_->build();
+    // The close button keeps the usual cross: a plain panel would not tell the player that it closes.
     addCloseButton(Closing::SlideOut, kCloseButtonPosition);
     Utils::createNineSliceButton(this, PathId::Fallback, PathId::Fallback, {10, 10, 20, 20}, kClaimSize,
                                  kClaimPosition, {.text = getText(kClaim), .color = kTextColor},

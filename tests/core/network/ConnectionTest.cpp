@@ -127,7 +127,6 @@ TEST_F(Connection, ABadMessageCostsOnlyItselfAndRequestsEchoTheLastHeader) {
     say("second");
     server.setEcho(0x01020304);
     server.push(31000, Writer().int32(7));
-    server.link().send(Writer().int32(7).int16(4099).byte(0));
     tick();
     EXPECT_THAT(heard, ElementsAre("first", "second"));
 
@@ -136,6 +135,18 @@ TEST_F(Connection, ABadMessageCostsOnlyItselfAndRequestsEchoTheLastHeader) {
     EXPECT_EQ(server.requests().back().echo, 0x01020304);
     EXPECT_THAT(server.lastPayload(Command::SendChat), ElementsAre(5));
     EXPECT_EQ(server.link().connections(), 1);
+}
+
+TEST_F(Connection, AMessageTooShortForItsHeaderIsEchoedAsMinusOne) {
+    enterHall();
+    server.setEcho(0x01020304);
+    say("first");
+    server.link().send(Writer().int32(7).int16(4099).byte(0));
+    tick();
+    send(Command::SendChat, Byte{5});
+    tick();
+    EXPECT_EQ(server.requests().back().echo, -1);
+    EXPECT_THAT(heard, ElementsAre("first"));
 }
 
 TEST_F(Connection, SilenceEarnsThreePingsAndThenANewConnectionWithANewLogin) {

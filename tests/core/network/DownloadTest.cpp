@@ -106,11 +106,20 @@ TEST_F(Downloads, OnlyTheLatestScansFilesCountTowardsItsProgress) {
     EXPECT_FALSE(state().isDownloading());
 }
 
-TEST_F(Downloads, AnAddedFileIsAskedForOnceAndGivenUpInTheEnd) {
-    downloads->addFile("absent.png");
-    downloads->addFile("absent.png");
+TEST_F(Downloads, AnAddedFileIsAskedForOnceAndAgainAfterEachPauseUntilItComes) {
+    downloads->addFile("late.png");
+    downloads->addFile("late.png");
+    web.fail("late.png", 3);
     steps(20);
-    EXPECT_EQ(web.requests().size(), 3u);
+    EXPECT_EQ(web.requests().size(), 1u) << "no flood of requests";
+    scan({});
+    EXPECT_EQ(state().resourceFileCount, 1) << "a later scan waits for it too";
+
+    web.serve("late.png", "late");
+    steps(3 * 200 + 20);
+    EXPECT_EQ(web.requests().size(), 4u);
+    EXPECT_EQ(saved("late.png"), "late");
+    EXPECT_FALSE(state().isDownloading());
 }
 
 class Photos : public Downloads {

@@ -70,7 +70,7 @@ TEST_F(ChatJourney, AnswersAStrangerAndEndsTheConversation) {
     EXPECT_EQ(count("À bientôt"), 1);
     EXPECT_EQ(count(PathId::Emoticons), 1);
     hear(Channel::Everyone, regular(0), "Public");
-    EXPECT_FALSE(shows("Public"));
+    EXPECT_TRUE(shows("Public")) << "a line for everyone reaches an open conversation too";
 
     goBack();
     tap(kEndConversation);

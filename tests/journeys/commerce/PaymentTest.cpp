@@ -55,6 +55,16 @@ TEST_F(PaymentJourney, ShowsEveryPageAndClosesWithEscape) {
     EXPECT_EQ(server.payloads(Command::GetPaymentOptions).size(), 1u);
 }
 
+TEST_F(PaymentJourney, AsksForTheOptionsAgainAtEachOpeningWhileThereAreNoPromotions) {
+    payments().promotions.clear();
+    openPayment();
+    tap(PathId::CloseButton);
+    wait(1);
+    tap(PathId::PaymentButton);
+    EXPECT_TRUE(waitFor(kStoreTabSelected));
+    EXPECT_EQ(server.payloads(Command::GetPaymentOptions).size(), 2u);
+}
+
 TEST_F(PaymentJourney, SendsTheConfirmedCardAlsoWhenNewOptionsArriveMeanwhile) {
     payments().promotions.clear();
     openPayment();

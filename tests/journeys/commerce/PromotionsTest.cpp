@@ -27,6 +27,8 @@ TEST_F(PromotionsJourney, CollectsTheDailyBonusOnce) {
     wait(1);
     snapshot("bonus");
     EXPECT_EQ(count(kBonusCell), 8u);
+    EXPECT_EQ(boxOf(getText(TextId{188})).center(), (Vec2{400, 439}));
+    EXPECT_EQ(boxOf(PathId::CloseButton).origin, (Vec2{707, 417}));
     EXPECT_EQ(tapAndRead(kCollect), "You collected a bonus of 10.000 $.");
     EXPECT_EQ(tapAndRead(kCollect), getText(TextId{76}));
     EXPECT_EQ(user().money, 1'000'000 + Rewards::kBonusMoney);

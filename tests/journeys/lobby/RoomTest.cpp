@@ -108,6 +108,18 @@ TEST_F(RoomJourney, ADragScrollsAndAClickJoins) {
     EXPECT_TRUE(server.received(Command::Request37));
 }
 
+TEST_F(RoomJourney, AnOpenRoomListTakesTheNextTapOnlyToCloseItself) {
+    for (const Vec2 elsewhere : {placeOf(2), Vec2{400, 300}}) {
+        tap(kCasualButton);
+        ASSERT_TRUE(shows("Expert"));
+        tapAt(elsewhere);
+        EXPECT_FALSE(shows("Expert"));
+        EXPECT_FALSE(server.received(Command::JoinBoard));
+    }
+    tapAt(placeOf(2));
+    EXPECT_EQ(server.lastPayload(Command::JoinBoard), Writer().int32(tableId(2)).bytes());
+}
+
 TEST_F(RoomJourney, ALockedTableIsJoinedOnlyWithItsPassword) {
     tapAt(placeOf(kLockedTable));
     fillIn(TextId::Password, "4321");

@@ -123,6 +123,31 @@ TEST_F(ProfileJourney, ChoosesAnAvatar) {
               2);
 }
 
+TEST_F(ProfileJourney, APhotoOnItsWayLeavesItsPlaceEmpty) {
+    const std::string account = "123456789012";
+    constexpr double kPhoto = 123456789012.0;
+    server.web().stall("photos/" + account + ".png", 0);
+    logIn(account);
+    OPlayerInfo::getInstance()->networkId = kPartnerNetwork;
+    wait(1);
+    tap(kPanelButton);
+    const auto builtInStandIns = [&] {
+        return std::ranges::count_if(visibleNodes<engine::Sprite>(), [](const engine::Sprite* sprite) {
+            return sprite->getFileName() == getAvatarPath(kPhoto);
+        });
+    };
+    tap(kAvatarButton);
+    dragTo({700, 60}, {700, 370});
+    wait(1);
+    EXPECT_EQ(builtInStandIns(), 0) << "in the chooser";
+
+    tapAt({100, 99});
+    confirmMessage();
+    wait(1);
+    EXPECT_EQ(builtInStandIns(), 0) << "on the panel and the page, whose avatars had arrived";
+    EXPECT_TRUE(visibleNodes<engine::ClippingNode>().empty());
+}
+
 TEST_F(ProfileJourney, OffersAPartnerAccountItsPhoto) {
     logIn("123456789012");
     OPlayerInfo::getInstance()->networkId = kPartnerNetwork;

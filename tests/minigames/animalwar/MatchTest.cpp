@@ -83,10 +83,6 @@ TEST_F(MatchTest, TheComputerThrowsExactlyOnceHoweverItsTurnCame) {
         [this] { play(0); },
         [this] { match->useItem(Side::Dog, Item::Blood); },
         [this] {
-            run(kPrepareTicks);
-            match->useItem(Side::Dog, Item::Blood);
-        },
-        [this] {
             match->startTurnClock();
             run(4000);
         },
@@ -100,6 +96,18 @@ TEST_F(MatchTest, TheComputerThrowsExactlyOnceHoweverItsTurnCame) {
         EXPECT_EQ(throws.cat, 1);
         EXPECT_LT(match->blood(Side::Dog), kFullBlood);
     }
+}
+
+TEST_F(MatchTest, HealingWhileAimingLeavesTheComputerATurnWithoutAThrow) {
+    begin(Mode::OnePlayer);
+    run(kPrepareTicks);
+    match->useItem(Side::Dog, Item::Blood);
+    ASSERT_EQ(match->turn(), Side::Cat);
+    run(15000);
+    match->startTurnClock();
+    run(4000);
+    EXPECT_EQ(match->turn(), Side::Dog);
+    EXPECT_EQ(throws.cat, 0);
 }
 
 TEST_F(MatchTest, WindChangesBeforeTheDogsTurnAndDoesNotTroubleTheComputer) {

@@ -132,7 +132,11 @@ void Match::onHit(const Flight& flight) {
 void Match::stepTurnClock() {
     if (turnClock_ == 0) return;
     view_.onClockTick(static_cast<float>(--turnClock_) / kTurnTicks);
-    if (turnClock_ == 0) passTurn();
+    if (turnClock_ != 0) return;
+    passTurn();
+    // The computer otherwise throws when aiming begins, which in this turn it never will. After a healing
+    // it has no such second chance: its turn passes without a throw.
+    if (isComputer(turn_) && phase_ == Phase::Aim) startComputerDelay();
 }
 
 // Ends a turn without a throw. The phase stays, so the next player may throw at once.
@@ -140,8 +144,6 @@ void Match::passTurn() {
     setAnimation(turn_, AnimalState::Idle);
     nextTurn();
     view_.onAimingOpened();
-    // The computer otherwise throws when aiming begins, which in this turn it never will.
-    if (isComputer(turn_) && phase_ == Phase::Aim) startComputerDelay();
 }
 
 void Match::nextTurn() {

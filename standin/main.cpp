@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kDefaultPort = 10600;
 constexpr double kStepSeconds = 0.02;
-constexpr double kSecondsBetweenInvitations = 75;
+// A player who has just come in is left alone for a while, and not asked again and again.
+constexpr standin::Invitations::Schedule kInvitations{.firstSeconds = 180, .laterSeconds = 900};
 
 struct Arguments {
     std::uint16_t port = kDefaultPort;
@@ -42,7 +43,7 @@ std::optional<Arguments> parse(std::span<char*> words) {
     server.config().betaNoticeEnabled = true;
     server.get<standin::Rewards>().offersBonusAtLogin = true;
     server.stopRecording();
-    server.get<standin::Invitations>().inviteEvery(kSecondsBetweenInvitations);
+    server.get<standin::Invitations>().inviteOnSchedule(kInvitations);
     // Whoever started the program waits for this line.
     std::cout << server.address() << std::endl;
 

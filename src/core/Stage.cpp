@@ -90,7 +90,9 @@ void Stage::switchTo(Screen screen) {
 void Stage::registerKeyboardListener() {
     auto* listener = engine::EventListenerKeyboard::create();
     listener->onKeyReleased = [](engine::KeyCode key) {
-        if (key == engine::KeyCode::Escape) getInstance()->onBack();
+        if (key != engine::KeyCode::Escape) return false;
+        getInstance()->onBack();
+        return true;
     };
     rootLayer_->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, rootLayer_.get());
 }

@@ -123,6 +123,13 @@ bool EditBox::isEditing() const {
     return Input::getInstance()->getFocus() == this;
 }
 
+void EditBox::openKeyboard() {
+    if (!canKeepFocus()) return;
+    if (composition_.empty()) caretOffset_ = text_.size();
+    Input::getInstance()->setFocus(this);
+    refresh();
+}
+
 void EditBox::setTarget(Node* target, int tag) {
     target_ = target;
     targetTag_ = tag;
@@ -178,7 +185,13 @@ bool EditBox::handleKey(Key key) {
     const RefPtr<EditBox> keepAlive = this;
     switch (key) {
         case Key::Escape: Input::getInstance()->setFocus(nullptr); break;
-        case Key::Return: finishWithReturn(); break;
+        // The form moves the focus on, or sends what the box holds.
+        case Key::Tab:
+        case Key::BackTab: return false;
+        case Key::Return:
+            finishWithReturn();
+            refresh();
+            return false;
         case Key::Backspace: erase(utf8::previous(text_, caretOffset_), caretOffset_); break;
         case Key::Delete: erase(caretOffset_, utf8::next(text_, caretOffset_)); break;
         case Key::Left: caretOffset_ = utf8::previous(text_, caretOffset_); break;

@@ -48,7 +48,10 @@ public:
     void setInputFlag(InputFlag flag);
     InputFlag getInputFlag() const { return inputFlag_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
     bool isEditing() const;
+    // Starts the editing with the caret at the end, as a key that moves between boxes does.
+    void openKeyboard();
 
     void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
     // Kept for the delegate, which passes the text on to the target's onText. The target is held weakly.

@@ -65,11 +65,23 @@ void EventDispatcher::dispatchTouchEnded(Vec2 location) {
     }
 }
 
+void EventDispatcher::dispatchKeyPressed(Node& root, KeyCode key) {
+    dispatchKey(root, key, &EventListenerKeyboard::onKeyPressed);
+}
+
 void EventDispatcher::dispatchKeyReleased(Node& root, KeyCode key) {
+    dispatchKey(root, key, &EventListenerKeyboard::onKeyReleased);
+}
+
+void EventDispatcher::dispatchKey(Node& root, KeyCode key,
+                                  std::function<bool(KeyCode)> EventListenerKeyboard::*handler) {
     Vector<EventListenerKeyboard> listeners;
     collect(root, listeners);
     for (EventListenerKeyboard* listener : listeners) {
-        if (listener->onKeyReleased) deliver(*listener, [&] { listener->onKeyReleased(key); });
+        const auto& handle = listener->*handler;
+        bool used = false;
+        if (handle) deliver(*listener, [&] { used = handle(key); });
+        if (used) return;
     }
 }
 

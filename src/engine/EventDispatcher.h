@@ -27,7 +27,8 @@ private:
     Vec2 location_;
 };
 
-enum class KeyCode { Escape };
+// Enter is the Return that ends the editing in a box; BackTab is Shift and Tab.
+enum class KeyCode { Escape, Tab, BackTab, Enter };
 
 // A listener lives as long as the node that it was added for, and hears events while that node is running.
 // The node is kept alive during each call, so the functions may capture it plainly.
@@ -59,7 +60,9 @@ class EventListenerKeyboard final : public EventListener {
 public:
     static EventListenerKeyboard* create() { return make<EventListenerKeyboard>(); }
 
-    std::function<void(KeyCode)> onKeyReleased;
+    // Each answers whether the key was used, which keeps it from the listeners further back.
+    std::function<bool(KeyCode)> onKeyPressed;
+    std::function<bool(KeyCode)> onKeyReleased;
 };
 
 // Offers input to the listeners of a scene in reverse drawing order, those of hidden nodes included.
@@ -74,6 +77,7 @@ public:
     void dispatchTouchBegan(Node& root, Vec2 location);
     void dispatchTouchMoved(Vec2 location);
     void dispatchTouchEnded(Vec2 location);
+    void dispatchKeyPressed(Node& root, KeyCode key);
     void dispatchKeyReleased(Node& root, KeyCode key);
     // Forgets the touch in progress.
     void reset() { claimers_.clear(); }
@@ -83,6 +87,8 @@ private:
     static void collect(const Node& node, Vector<Listener>& frontToBack);
     // Runs the call unless the listener has been removed or its node has left the scene.
     static void deliver(const EventListener& listener, const std::function<void()>& call);
+    static void dispatchKey(Node& root, KeyCode key,
+                            std::function<bool(KeyCode)> EventListenerKeyboard::*handler);
 
     Touch touch_;
     Vector<EventListenerTouchOneByOne> claimers_;

@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include <optional>
+
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Guard.h"
@@ -47,8 +49,16 @@ void Input::releaseMouse(Vec2 position) {
 
 void Input::pressKey(Key key) {
     if (key == Key::Escape && std::exchange(escapeDown_, true)) return;
-    const bool used = focus_ && focus_->handleKey(key);
+    const bool hadHolder = focus_ != nullptr;
+    const bool used = hadHolder && focus_->handleKey(key);
     if (key == Key::Escape) escapeUsed_ = used;
+    if (used) return;
+    std::optional<KeyCode> code;
+    if (key == Key::Tab) code = KeyCode::Tab;
+    if (key == Key::BackTab) code = KeyCode::BackTab;
+    if (key == Key::Return && hadHolder) code = KeyCode::Enter;
+    const RefPtr<Scene> scene = Director::getInstance()->getRunningScene();
+    if (code && scene) EventDispatcher::getInstance()->dispatchKeyPressed(*scene, *code);
 }
 
 void Input::releaseKey(Key key) {

@@ -8,7 +8,7 @@
 namespace engine {
 
 // The keys that mean something besides the text they type.
-enum class Key { Escape, Return, Backspace, Delete, Left, Right, Home, End };
+enum class Key { Escape, Return, Backspace, Delete, Left, Right, Home, End, Tab, BackTab };
 
 // Something that can hold the keyboard focus.
 class TextInputClient {
@@ -16,7 +16,8 @@ public:
     virtual void insertText(std::string_view text) = 0;
     // Text that the input method is still composing. It replaces the previous composition.
     virtual void setComposition(std::string_view) {}
-    // Answers whether the key was used up.
+    // Answers whether the key was used up. Tab, and Return after it has ended the editing, go on to the form
+    // unless they were.
     virtual bool handleKey(Key key) = 0;
     // Where it lies in the world. A press anywhere else takes the focus away.
     virtual Rect getInputArea() const = 0;
@@ -36,7 +37,8 @@ public:
     void pressMouse(Vec2 position);
     void moveMouse(Vec2 position);
     void releaseMouse(Vec2 position);
-    // Repeats while the key is held.
+    // Repeats while the key is held. The holder of the focus has the first say; Tab then goes to the
+    // scene's keyboard listeners, and so does Return when a holder passed it on.
     void pressKey(Key key);
     void releaseKey(Key key);
     // Typed, pasted or committed by the input method.

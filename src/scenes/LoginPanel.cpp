@@ -57,7 +57,7 @@ engine::EditBox* LoginPanel::addBox(TextId placeholder, float y, int maxLength, 
 engine::Node* LoginPanel::addButtonRow(const Button& otherView, const Button& submit) {
     auto* row = add<engine::Node>();
     Utils::createButton(row, otherView.picture, kOtherViewPosition, otherView.onClick);
-    Utils::createButton(row, submit.picture, kSubmitPosition, submit.onClick);
+    keys_.setMainButton(Utils::createButton(row, submit.picture, kSubmitPosition, submit.onClick));
     Utils::createButton(row, kPartnerButton, kPartnerPosition, {this, &LoginPanel::onPartnerLogin});
     return row;
 }

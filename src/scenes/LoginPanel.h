@@ -5,11 +5,12 @@
 #include "core/Types.h"
 #include "engine/EditBox.h"
 #include "engine/Layer.h"
+#include "ui/KeyScope.h"
 
 namespace kovrane {
 
 // What the login and the registration view share: the panel at the right edge of the login screen, the look
-// of its boxes and its row of buttons.
+// of its boxes, its row of buttons and the keys that move between the boxes and send the form.
 class LoginPanel : public engine::Layer {
 protected:
     explicit LoginPanel(PathId background);
@@ -21,7 +22,8 @@ protected:
         PathId picture;
         Callback<> onClick;
     };
-    // The button that leads to the other view, the one that sends the form, and the partner login below them.
+    // The button that leads to the other view, the one that sends the form (Return in a box clicks it too),
+    // and the partner login below them.
     engine::Node* addButtonRow(const Button& otherView, const Button& submit);
 
     // Asks for a new connection when there is none.
@@ -35,6 +37,8 @@ protected:
 private:
     engine::EditBox* addBox(TextId placeholder, float y, int maxLength, bool isPassword);
     void onPartnerLogin();
+
+    KeyScope keys_{*this};
 };
 
 }  // namespace kovrane

@@ -38,7 +38,11 @@ void ButtonBase::onTouchMoved(const Touch& touch) {
 
 void ButtonBase::onTouchEnded(const Touch& touch) {
     setPressShown(false);
-    if (!getParentVisible() || !isInReach(convertTouchToNodeSpace(touch))) return;
+    if (isInReach(convertTouchToNodeSpace(touch))) click();
+}
+
+void ButtonBase::click() {
+    if (!isRunning() || !getParentVisible()) return;
     if (!enabled_ && policy_.whenDisabled != WhenDisabled::StillClicks) return;
     onTapped();
     if (callback_ && policy_.playsSound) playEffect(PathId::ClickSound);

@@ -41,6 +41,8 @@ public:
     // A disabled widget shows no press. Whether it still clicks is a matter of its policy.
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
+    // What a click does, for a key that stands for the widget. Nothing happens while it is hidden.
+    void click();
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

@@ -13,6 +13,20 @@ constexpr float kSlideSeconds = 0.3f;
 LayerPopup::LayerPopup(Size size) {
     setContentSize(size);
     listenForTouches(Touches::Swallow);
+    keys_.setReach([this] { return isOnRootLayer() ? KeyScope::Reach::Everything : KeyScope::Reach::Own; });
+    // The back key steps back through the current popup's history.
+    keys_.setOnEscape([this] {
+        if (CurrentPopup::get() != this) return onEscape();
+        tryCloseAndRequest();
+        return true;
+    });
+}
+
+// Popups inside another, or inside a screen, leave the rest of the keyboard to it. The dice table lies on the
+// scene itself, above the root layer.
+bool LayerPopup::isOnRootLayer() const {
+    const engine::Node* root = rootLayer();
+    return root && (getParent() == root || getParent() == root->getParent());
 }
 
 bool LayerPopup::onTouchBegan(const engine::Touch& touch) {

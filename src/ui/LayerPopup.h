@@ -3,6 +3,7 @@
 #include "core/Types.h"
 #include "engine/Actions.h"
 #include "engine/Layer.h"
+#include "ui/KeyScope.h"
 
 namespace kovrane {
 
@@ -10,7 +11,8 @@ namespace kovrane {
 enum class SlideDirection { Leftward, Rightward };
 
 // The base of all popups. While it is shown it swallows every touch that its children leave, also outside its
-// own rectangle.
+// own rectangle. One that lies on the root layer also keeps the keyboard from the screen: Escape steps back
+// when it is the current popup and otherwise clicks its cancel button.
 class LayerPopup : public engine::Layer {
 public:
     explicit LayerPopup(Size size = kDesignSize);
@@ -32,15 +34,27 @@ public:
     // Slides out and forgets the history and the current popup.
     void closeAndRequest();
 
+    // The button that Return in one of its edit boxes clicks.
+    void setMainButton(ButtonBase* button) { keys_.setMainButton(button); }
+    // The button that Escape clicks.
+    void setCancelButton(ButtonBase* button) { keys_.setCancelButton(button); }
+
     bool onTouchBegan(const engine::Touch& touch) override;
     void cleanup() override;
 
+protected:
+    // What Escape does when the popup is not the current one. Answers whether it did anything.
+    virtual bool onEscape() { return keys_.cancel(); }
+
 private:
+    bool isOnRootLayer() const;
+
     void stopSliding();
     void onSlideInFinished();
     void onSlideOutFinished();
 
     RefPtr<engine::Action> slide_;
+    KeyScope keys_{*this};
 };
 
 }  // namespace kovrane

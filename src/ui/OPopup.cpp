@@ -117,16 +117,18 @@ void OPopup::buildBackground() {
 void OPopup::buildButtons() {
     switch (description_.buttons) {
         case Buttons::Ok:
-            Utils::createButton(this, PathId::OkButton, kSingleButtonPosition, {this, &OPopup::onConfirm});
+            keys_.setCancelButton(Utils::createButton(this, PathId::OkButton, kSingleButtonPosition,
+                                                      {this, &OPopup::onConfirm}));
             break;
         case Buttons::Confirm:
-            Utils::createButton(this, PathId::CancelButton, kCancelPosition, {this, &OPopup::onCancel});
+            keys_.setCancelButton(
+                Utils::createButton(this, PathId::CancelButton, kCancelPosition, {this, &OPopup::onCancel}));
             Utils::createButton(this, PathId::OkButton, kConfirmPosition, {this, &OPopup::onConfirm});
             break;
         case Buttons::Notice:
-            Utils::createButton(this, PathId::CloseButton,
-                                Vec2{kBoxWidth, getContentSize().height} + kCloseFromTopRight,
-                                {this, &OPopup::onCancel});
+            keys_.setCancelButton(Utils::createButton(
+                this, PathId::CloseButton, Vec2{kBoxWidth, getContentSize().height} + kCloseFromTopRight,
+                {this, &OPopup::onCancel}));
             [[fallthrough]];
         case Buttons::NoticeSingle:
             Utils::createButton(this, kNoticeButton, kSingleButtonPosition, {this, &OPopup::onNotice});

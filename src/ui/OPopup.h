@@ -4,11 +4,13 @@
 
 #include "core/Types.h"
 #include "engine/Layer.h"
+#include "ui/KeyScope.h"
 
 namespace kovrane {
 
 // A message box. Each factory shows it at once, above everything else on its parent, where it blocks all
-// touches until a button closes it. A null parent means the root layer.
+// touches and keys until a button closes it. Escape clicks the button that closes it without agreeing:
+// cancel, close, or the only one. A null parent means the root layer.
 class OPopup : public engine::Layer {
 public:
     // Runs before the box closes. A function without arguments will do as well.
@@ -52,6 +54,7 @@ private:
     void close(const Handler& handler);
 
     Description description_;
+    KeyScope keys_{*this, KeyScope::Reach::Everything};
 };
 
 }  // namespace kovrane

@@ -46,16 +46,21 @@ int Invitations::invite(const Player& inviter, const Table& table) {
     return lastId_;
 }
 
-void Invitations::inviteEvery(double seconds) {
-    server_.timeline().after(seconds, [this, seconds] {
-        if (isLoggedIn_ && !lobby_.table()) inviteAtRandom();
-        inviteEvery(seconds);
-    });
+void Invitations::onLoggedIn() {
+    server_.timeline().cancel(this);
+    if (schedule_) inviteAfter(schedule_->firstSeconds);
 }
 
 void Invitations::onLoggedOut() {
-    isLoggedIn_ = false;
     server_.timeline().cancel(this);
+}
+
+void Invitations::inviteAfter(double seconds) {
+    const auto inviteAndWait = [this] {
+        if (!lobby_.table()) inviteAtRandom();
+        inviteAfter(schedule_->laterSeconds);
+    };
+    server_.timeline().after(seconds, inviteAndWait, this);
 }
 
 void Invitations::inviteAtRandom() {

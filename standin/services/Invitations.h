@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "standin/Server.h"
 #include "standin/table/Table.h"
@@ -19,11 +20,16 @@ public:
 
     // Invites the user to the table, and answers the id of the invitation.
     int invite(const Player& inviter, const Table& table);
-    // From now on somebody invites the user this often, unless the user is at a table or has opted out.
-    void inviteEvery(double seconds);
+    // After each login somebody invites the user once after the first delay, and then once every later
+    // delay, unless the user is at a table or has opted out.
+    struct Schedule {
+        double firstSeconds;
+        double laterSeconds;
+    };
+    void inviteOnSchedule(Schedule schedule) { schedule_ = schedule; }
 
     void onConnected() override { onLoggedOut(); }
-    void onLoggedIn() override { isLoggedIn_ = true; }
+    void onLoggedIn() override;
     void onLoggedOut() override;
 
 private:
@@ -31,6 +37,7 @@ private:
     void onInvite(Reader& payload);
     void answerFor(int regularIndex, int gameType, int stake);
     void onAnswer(Reader& payload);
+    void inviteAfter(double seconds);
     void inviteAtRandom();
     void sitDownAt(Table& table);
     // Null unless a table of the game's first room is empty.
@@ -41,7 +48,7 @@ private:
     // By id. Settings find a table again; a pointer would dangle when a test scripts the room.
     std::map<int, TableSettings> pending_;
     int lastId_ = 0;
-    bool isLoggedIn_ = false;
+    std::optional<Schedule> schedule_;
 };
 
 }  // namespace standin

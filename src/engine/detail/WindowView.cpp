@@ -75,9 +75,10 @@ SDL_Renderer* openRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-std::optional<Key> keyOf(SDL_Keycode code) {
-    switch (code) {
+std::optional<Key> keyOf(const SDL_Keysym& key) {
+    switch (key.sym) {
         case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_TAB: return (key.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::Return;
         case SDLK_BACKSPACE: return Key::Backspace;
@@ -164,7 +165,7 @@ private:
 
     static void handleKey(const SDL_KeyboardEvent& event) {
         Input& input = *Input::getInstance();
-        const std::optional<Key> key = keyOf(event.keysym.sym);
+        const std::optional<Key> key = keyOf(event.keysym);
         if (event.state == SDL_RELEASED) {
             if (key) input.releaseKey(*key);
         } else if (key) {

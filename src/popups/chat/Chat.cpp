@@ -35,7 +35,8 @@ void Chat::createLists() {
 void Chat::createContent() {
     panel_ = add<PopupFrame>(kBackground);
     setConversationVisible(false);
-    Utils::createButton(panel_, PathId::CloseButton, {712, 395}, {this, &Chat::onBackClicked});
+    panel_->setCancelButton(
+        Utils::createButton(panel_, PathId::CloseButton, {712, 395}, {this, &Chat::onBackClicked}));
 
     messages_ = make<engine::Node>();
     messageView_ = createScrollView(kMessageViewSize, ScrollDirection::Vertical, *messages_);
@@ -47,7 +48,7 @@ void Chat::createContent() {
                                                 .placeholderColor = kInputColor,
                                                 .size = {561, 45},
                                                 .position = {82, 51}});
-    Utils::createButton(panel_, kSendButton, {672, 50}, {this, &Chat::onSendClicked});
+    panel_->setMainButton(Utils::createButton(panel_, kSendButton, {672, 50}, {this, &Chat::onSendClicked}));
 }
 
 void Chat::showCurrent() {

@@ -64,7 +64,9 @@ OScalButon* PopupFrame::addCloseButton(Closing closing, Vec2 position) {
             case Closing::SlideOut: return closeAndRequest();
         }
     };
-    return Utils::createButton(this, PathId::CloseButton, position, {this, close});
+    OScalButon* button = Utils::createButton(this, PathId::CloseButton, position, {this, close});
+    setCancelButton(button);
+    return button;
 }
 
 engine::EditBox* PopupFrame::addField(EditBoxDescription field, engine::Node* parent) {

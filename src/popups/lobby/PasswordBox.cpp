@@ -44,7 +44,7 @@ PasswordBox::PasswordBox() : PopupFrame(BoxLook{.size = kSize}) {
                        .size = {246, 36},
                        .position = {122, 74},
                        .tag = kPasswordField});
-    Utils::createButton(this, kSubmitButton, kSubmitPosition, {this, &PasswordBox::submit});
+    setMainButton(Utils::createButton(this, kSubmitButton, kSubmitPosition, {this, &PasswordBox::submit}));
 }
 
 void PasswordBox::setBoard(int boardId, int seat, std::string password) {

@@ -20,7 +20,8 @@ ChangeFullName::ChangeFullName() : AccountForm(kBackground) {
                       .size = {269, 42},
                       .position = {266, 189},
                       .tag = 4});
-    Utils::createButton(this, PathId::ConfirmButton, {337, 129}, {this, &ChangeFullName::submit});
+    setMainButton(
+        Utils::createButton(this, PathId::ConfirmButton, {337, 129}, {this, &ChangeFullName::submit}));
 }
 
 void ChangeFullName::submit() {

@@ -44,8 +44,8 @@ ChangeInfo::ChangeInfo() : AccountForm(kWindow, {}) {
 
     Utils::createButton(this, PathId::ChooseButton, {556, 223}, {this, &ChangeInfo::toggleGender});
     addCloseButton(Closing::Remove, {643, 330});
-    Utils::createButton(this, PathId::DeclineButton, {266, 45}, {this, [this] { close(); }});
-    Utils::createButton(this, PathId::AcceptButton, {443, 45}, {this, &ChangeInfo::submit});
+    setCancelButton(Utils::createButton(this, PathId::DeclineButton, {266, 45}, {this, [this] { close(); }}));
+    setMainButton(Utils::createButton(this, PathId::AcceptButton, {443, 45}, {this, &ChangeInfo::submit}));
 }
 
 engine::EditBox* ChangeInfo::addLabelledField(const Field& field, const std::string& text,

@@ -19,7 +19,7 @@ ChangePass::ChangePass() : AccountForm(kBackground) {
     wanted_ = addPasswordField(1, kNewPassword, 212);
     confirmation_ = addPasswordField(2, TextId::RepeatPassword, 151);
     addCloseButton(Closing::Remove);
-    Utils::createButton(this, PathId::ConfirmButton, {336, 56}, {this, &ChangePass::submit});
+    setMainButton(Utils::createButton(this, PathId::ConfirmButton, {336, 56}, {this, &ChangePass::submit}));
 }
 
 engine::EditBox* ChangePass::addPasswordField(int tag, TextId placeholder, float y) {

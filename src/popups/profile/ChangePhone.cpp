@@ -24,8 +24,8 @@ ChangePhone::ChangePhone() : AccountForm(kWindow, {100, 68}) {
                        .size = {346, 46},
                        .position = {234, 158},
                        .tag = 4});
-    Utils::createButton(this, PathId::DeclineButton, {265, 88}, {this, [this] { close(); }});
-    Utils::createButton(this, PathId::AcceptButton, {426, 88}, {this, &ChangePhone::submit});
+    setCancelButton(Utils::createButton(this, PathId::DeclineButton, {265, 88}, {this, [this] { close(); }}));
+    setMainButton(Utils::createButton(this, PathId::AcceptButton, {426, 88}, {this, &ChangePhone::submit}));
 }
 
 void ChangePhone::submit() {

@@ -29,8 +29,8 @@ GiftCode::GiftCode() : PopupFrame(kBackground) {
                          .size = {278, 43},
                          .position = {261, 208},
                          .tag = kCodeField});
-    Utils::createButton(this, kCloseButton, {265, 122}, {this, &GiftCode::closePopup});
-    Utils::createButton(this, kSendButton, {404, 122}, {this, &GiftCode::submit});
+    setCancelButton(Utils::createButton(this, kCloseButton, {265, 122}, {this, &GiftCode::closePopup}));
+    setMainButton(Utils::createButton(this, kSendButton, {404, 122}, {this, &GiftCode::submit}));
 }
 
 void GiftCode::submit() {

@@ -14,6 +14,13 @@ public:
 
     void onTouchEnded(const engine::Touch&) override { removeFromParent(); }
 
+protected:
+    // As a touch beside the picture.
+    bool onEscape() override {
+        removeFromParent();
+        return true;
+    }
+
 private:
     void requestImage(float = 0);
     void onImageResponse(const engine::HttpResponse& response);

@@ -56,7 +56,7 @@ InvitePlay::InvitePlay(const OPlayerInList& player, GameType game)
     } else {
         buildChoices(game);
     }
-    addCaptionedButton(this, "Invite", kInvitePosition, {this, &InvitePlay::onInvite});
+    setMainButton(addCaptionedButton(this, "Invite", kInvitePosition, {this, &InvitePlay::onInvite}));
 }
 
 void InvitePlay::buildChoices(GameType game) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "engine/TextFieldTTF.h"
 #include "tests/support/EngineTest.h"
 
@@ -20,7 +22,11 @@ protected:
         auto* touches = EventListenerTouchOneByOne::create();
         touches->onTouchBegan = [this](const Touch&) { return log.push_back("touch"), false; };
         auto* keys = EventListenerKeyboard::create();
-        keys->onKeyReleased = [this](KeyCode) { log.push_back("back"); };
+        keys->onKeyReleased = [this](KeyCode) { return log.push_back("back"), true; };
+        keys->onKeyPressed = [this](KeyCode pressed) {
+            constexpr std::array kNames{"Escape", "Tab", "BackTab", "Enter"};
+            return log.push_back(kNames.at(static_cast<std::size_t>(pressed))), true;
+        };
         scene()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, scene());
         scene()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, scene());
     }
@@ -112,7 +118,25 @@ TEST_F(Editing, EndsOnceWhicheverWayItIsLeft) {
     box->setVisible(false);
     step();
     click(kInside);
-    EXPECT_THAT(log, ElementsAre("end a", "return", "end a", "end b", "back", "end a", "touch"));
+    EXPECT_THAT(log, ElementsAre("end a", "return", "Enter", "end a", "end b", "back", "end a", "touch"));
+}
+
+// The box leaves Tab to the form that it belongs to, which moves the focus with openKeyboard.
+TEST_F(Editing, TabGoesOnToTheFormWhichMovesTheFocus) {
+    EditBox* other = addBox({100, 200});
+    other->setText("ab");
+    key(Key::Tab);
+    click(box);
+    keys({Key::Tab, Key::BackTab});
+    EXPECT_TRUE(box->isEditing());
+    other->openKeyboard();
+    type("c");
+    EXPECT_EQ(other->getText(), "abc");
+    other->setVisible(false);
+    box->openKeyboard();
+    other->openKeyboard();
+    EXPECT_TRUE(box->isEditing());
+    EXPECT_THAT(log, ElementsAre("Tab", "Tab", "BackTab", "end ", "end abc"));
 }
 
 TEST_F(Editing, APressOnWhatCoversTheBoxEndsEditing) {
@@ -131,7 +155,7 @@ TEST_F(Editing, ABoxMayGoAwayWhileItIsEdited) {
     scene()->removeAllChildren();
     step();
     type("x");
-    EXPECT_THAT(log, ElementsAre("end ", "return"));
+    EXPECT_THAT(log, ElementsAre("end ", "return", "Enter"));
 }
 
 TEST_F(Editing, LongTextScrollsToTheCaretInsideTheBox) {

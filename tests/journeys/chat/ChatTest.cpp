@@ -226,7 +226,9 @@ TEST_F(ChatJourney, TheNextUserFindsNothingOfTheLastOnesTalk) {
     hear(Channel::Private, regular(3), "Secret");
     openChat();
     tap(regular(3).fullName);
-    pressEscape();
+    // Like the close buttons on show: the first leaves the conversation, the second closes the chat, and only
+    // the third logs out.
+    for (int press = 0; press < 3; ++press) pressEscape();
     logIn("juniper");
     openChat();
     EXPECT_FALSE(shows("Secret") || shows(regular(3).fullName) || shows(kInput));

@@ -120,6 +120,20 @@ TEST_F(RoomJourney, AnOpenRoomListTakesTheNextTapOnlyToCloseItself) {
     EXPECT_EQ(server.lastPayload(Command::JoinBoard), Writer().int32(tableId(2)).bytes());
 }
 
+TEST_F(RoomJourney, EscapeClosesThePasswordBoxAndReturnInItEnters) {
+    tapAt(placeOf(kLockedTable));
+    pressEscape();
+    EXPECT_FALSE(shows(kEnterButton));
+    EXPECT_EQ(screen(), Screen::Room);
+    EXPECT_FALSE(server.received(Command::LeaveRoom));
+
+    tapAt(placeOf(kLockedTable));
+    key(engine::Key::Tab);
+    type(standin::Lobby::kTablePassword);
+    pressKey(engine::Key::Return);
+    EXPECT_EQ(server.lastPayload(Command::JoinBoard), Writer().int32(tableId(kLockedTable)).bytes());
+}
+
 TEST_F(RoomJourney, ALockedTableIsJoinedOnlyWithItsPassword) {
     tapAt(placeOf(kLockedTable));
     fillIn(TextId::Password, "4321");

@@ -92,6 +92,27 @@ TEST_F(Registration, AFaultyFormIsExplainedAndNotSent) {
     EXPECT_FALSE(server.received(Command::Register));
 }
 
+// Tab starts at the first box when none is being edited, and Return clicks the button only once it is there.
+TEST_F(Registration, TabWalksTheBoxesAndReturnChecksTheFormAsItsButtonDoes) {
+    reachLogin();
+    tap(kRegisterButton);
+    key(engine::Key::Tab);
+    for (const char* typed : {"juniper", "Abc123", "Abc124"}) {
+        type(typed);
+        key(engine::Key::Tab);
+    }
+    EXPECT_THAT(form(), ElementsAre("juniper", "Abc123", "Abc124"));
+    pressKey(engine::Key::Return);
+    EXPECT_EQ(message(), "");
+
+    tap(kPuzzleButton);
+    drop(piece(true));
+    key(engine::Key::BackTab);
+    pressKey(engine::Key::Return);
+    EXPECT_EQ(message(), getText(TextId::PasswordsDiffer));
+    EXPECT_FALSE(server.received(Command::Register));
+}
+
 TEST_F(Registration, OnlyAnAcceptedAccountReplacesTheRememberedOne) {
     logIn();
     pressEscape();

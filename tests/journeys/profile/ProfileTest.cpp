@@ -5,6 +5,7 @@
 #include "model/OPlayerInfo.h"
 #include "popups/profile/ChangePhone.h"
 #include "popups/profile/Detail.h"
+#include "popups/safe/KetSat.h"
 #include "protocol/Ongvit.h"
 #include "standin/services/Accounts.h"
 #include "standin/services/Profiles.h"
@@ -96,6 +97,10 @@ TEST_F(ProfileJourney, ShowsTheUsersFiguresAndFollowsTheSafe) {
     EXPECT_GT(boxOf(kSafeButton).origin.x, boxOf("1.249.995.000 $").getMaxX());
     tap(kSafeButton);
     snapshot("profile-safe");
+    // The safe lies on top, and goes first.
+    pressEscape();
+    EXPECT_TRUE(visibleNodes<KetSat>().empty());
+    EXPECT_TRUE(shows(kProfileWindow));
     pressEscape();
     wait(1);
     EXPECT_FALSE(shows(kProfileWindow));

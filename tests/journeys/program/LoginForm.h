@@ -13,15 +13,16 @@ inline constexpr engine::Vec2 kLoginButton{648, 111};
 // The red of the hall's shop button, which the login screen has nowhere near.
 inline constexpr engine::Vec2 kHallShopButton{360, 25};
 
-// Whether the program in the display shows the login form.
-inline bool showsLoginButton(const engine::VirtualDisplay& display) {
-    const engine::Color3B pixel = display.pixelAt(kLoginButton);
-    return pixel.r > 200 && pixel.g > 130 && pixel.b < 130;
-}
-
 inline bool showsHall(const engine::VirtualDisplay& display) {
     const engine::Color3B pixel = display.pixelAt(kHallShopButton);
     return pixel.r > 140 && pixel.g < 80 && pixel.b < 90;
+}
+
+// Whether the program in the display shows the login form. The gold frames of the hall's game tiles pass the
+// login button's place as they slide in, so the hall must be gone as well.
+inline bool showsLoginButton(const engine::VirtualDisplay& display) {
+    const engine::Color3B pixel = display.pixelAt(kLoginButton);
+    return pixel.r > 200 && pixel.g > 130 && pixel.b < 130 && !showsHall(display);
 }
 
 }  // namespace kovrane

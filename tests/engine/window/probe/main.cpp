@@ -49,7 +49,10 @@ class Probe final : public Application, private EditBoxDelegate {
         box->setFont("utm_neo_san_intel.ttf", 22);
         box->setDelegate(this);
         auto* keyboard = EventListenerKeyboard::create();
-        keyboard->onKeyReleased = [director](KeyCode) { director->end(); };
+        keyboard->onKeyReleased = [director](KeyCode) {
+            director->end();
+            return true;
+        };
         scene->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboard, scene);
         director->runWithScene(scene);
         report("launched");

@@ -1,0 +1,165 @@
+#include "core/RText.h"
+#include "engine/EditBox.h"
+#include "model/hosts/TablePopupHost.h"
+#include "popups/promotions/OpenBeta.h"
+#include "standin/services/Invitations.h"
+#include "standin/services/Lobby.h"
+#include "standin/services/Rewards.h"
+#include "tests/journeys/support/TableJourney.h"
+#include "ui/LayerPopup.h"
+#include "ui/OPopup.h"
+
+namespace kovrane {
+namespace {
+
+constexpr PathId kChatButton{144};
+constexpr PathId kRankingButton{145};
+constexpr PathId kShopButton{150};
+constexpr PathId kEventsButton{142};
+constexpr PathId kClosedDiceTile{496};
+constexpr PathId kSamTile{485};
+
+// A popup that a player can meet, and the way to it.
+struct Opening {
+    const char* name;
+    std::function<void(TableJourney&)> beforeLogin = [](TableJourney&) {};
+    std::function<void(TableJourney&)> open;
+};
+
+class Keys : public TableJourney {
+protected:
+    static engine::EditBox* box(TextId placeholder) {
+        for (engine::EditBox* each : visibleNodes<engine::EditBox>()) {
+            if (each->getPlaceHolder() == getText(placeholder)) return each;
+        }
+        throw std::runtime_error("No edit box says " + getText(placeholder));
+    }
+    static std::vector<std::string> texts(std::initializer_list<TextId> placeholders) {
+        std::vector<std::string> found;
+        for (const TextId placeholder : placeholders) found.push_back(box(placeholder)->getText());
+        return found;
+    }
+
+    static bool showsPopup() {
+        return !visibleNodes<LayerPopup>().empty() || !visibleNodes<OPopup>().empty();
+    }
+
+    // Escape closes the popup on top, and does nothing else.
+    void expectEscapeClosesOnlyThePopup(const Opening& opening) {
+        SCOPED_TRACE(opening.name);
+        const Screen before = screen();
+        ASSERT_TRUE(waitUntil(showsPopup));
+        // Until it has come to rest, the back key does nothing.
+        wait(1);
+        pressEscape();
+        wait(1);
+        EXPECT_FALSE(showsPopup());
+        EXPECT_EQ(screen(), before);
+        EXPECT_FALSE(server.received(Command::Logout));
+        EXPECT_FALSE(server.received(Command::LeaveRoom));
+    }
+};
+
+TEST_F(Keys, EscapeInTheHallClosesThePopupOnTopBeforeItLogsOut) {
+    const Opening openings[] = {
+        {.name = "chat", .open = [](TableJourney& j) { j.tap(kChatButton); }},
+        {.name = "daily bonus",
+         .beforeLogin = [](TableJourney& j) { j.server.get<standin::Rewards>().offersBonusAtLogin = true; },
+         .open = [](TableJourney& j) { j.wait(1); }},
+        {.name = "invitation",
+         .open =
+             [](TableJourney& j) {
+                 j.server.get<standin::Invitations>().invite(standin::regular(0),
+                                                             *j.lobby().tables(5, 11).at(4));
+                 j.settle();
+             }},
+        {.name = "ranking", .open = [](TableJourney& j) { j.tap(kRankingButton); }},
+        {.name = "shop", .open = [](TableJourney& j) { j.tap(kShopButton); }},
+        {.name = "events", .open = [](TableJourney& j) { j.tap(kEventsButton); }},
+        {.name = "gift code", .open = [](TableJourney& j) { j.tap(PathId::GiftCodeButton); }},
+        {.name = "message box",
+         .open =
+             [](TableJourney& j) {
+                 const Vec2 tile = j.boxOf(kSamTile).center();
+                 j.dragTo(tile, tile - Vec2{40, 0});
+                 j.tap(kClosedDiceTile);
+             }},
+    };
+    for (const Opening& opening : openings) {
+        opening.beforeLogin(*this);
+        logIn();
+        wait(1);
+        opening.open(*this);
+        expectEscapeClosesOnlyThePopup(opening);
+        // With nothing left on top, the back key is the hall's again.
+        pressEscape();
+        ASSERT_EQ(screen(), Screen::Login) << opening.name;
+        server.get<standin::Rewards>().offersBonusAtLogin = false;
+        server.clearRequests();
+    }
+}
+
+// The configuration that asks for it comes before the login.
+TEST_F(Keys, EscapeClosesTheImageNoticeAfterTheLogin) {
+    server.config().betaNoticeEnabled = true;
+    logIn();
+    ASSERT_TRUE(waitUntil([] { return !visibleNodes<OpenBeta>().empty(); }));
+    expectEscapeClosesOnlyThePopup({.name = "image notice"});
+}
+
+TEST_F(Keys, EscapeAtATableClosesItsPopupsAndLeavesTheSeatAlone) {
+    const Opening openings[] = {
+        {.name = "quick chat", .open = [](TableJourney&) { TablePopupHost::get().openQuickChat(); }},
+        {.name = "settings", .open = [](TableJourney&) { TablePopupHost::get().openSettings(); }},
+        {.name = "invitation form",
+         .open =
+             [](TableJourney&) {
+                 TablePopupHost::get().openInvitePlay({.name = standin::regular(5).fullName});
+             }},
+    };
+    sitAtFirstTable(GameType::Tlmn);
+    for (const Opening& opening : openings) {
+        opening.open(*this);
+        settle();
+        expectEscapeClosesOnlyThePopup(opening);
+        EXPECT_FALSE(server.received(Command::StandUp) || server.received(Command::LeaveBoardAsPlayer))
+            << opening.name;
+    }
+}
+
+TEST_F(Keys, TabLeadsFromTheNameToThePasswordAndReturnThereLogsIn) {
+    reachLogin();
+    click(box(TextId::UserName));
+    type(kUserName);
+    key(engine::Key::Tab);
+    type(kPassword);
+    EXPECT_EQ(texts({TextId::UserName, TextId::Password}), (std::vector<std::string>{kUserName, kPassword}));
+    key(engine::Key::BackTab);
+    EXPECT_TRUE(box(TextId::UserName)->isEditing());
+    key(engine::Key::Tab);
+    pressKey(engine::Key::Return);
+    EXPECT_TRUE(server.received(Command::Login));
+    ASSERT_TRUE(waitUntil([] { return screen() == Screen::Hall; }));
+}
+
+TEST_F(Keys, ReturnSendsWhatTheChatAndTheGiftCodeBoxesHold) {
+    constexpr TextId kChatInput{191};
+    logIn();
+    tap(kChatButton);
+    click(box(kChatInput));
+    type("Xin chào");
+    pressKey(engine::Key::Return);
+    EXPECT_TRUE(server.received(Command::SendChat));
+    EXPECT_EQ(box(kChatInput)->getText(), "");
+    pressEscape();
+    wait(1);
+
+    tap(PathId::GiftCodeButton);
+    key(engine::Key::Tab);
+    type("x");
+    pressKey(engine::Key::Return);
+    EXPECT_EQ(server.lastPayload(Command::UseGiftCode), standin::Writer().string("x").bytes());
+}
+
+}  // namespace
+}  // namespace kovrane

@@ -90,8 +90,8 @@ void BetSlider::endDrag() {
 }
 
 void BetSlider::jumpTo(float x, bool withBubble) {
-    x = std::clamp(x, 0.0F, kWidth);
     value_ = amountAt(range_, x, kWidth);
+    x = std::clamp(x, 0.0F, kWidth);
     valueLabel_->setString(Utils::formatMoney(value_));
     knob_->setPositionX(x);
     if (withBubble) valueBubble_->setPositionX(x);

@@ -16,7 +16,7 @@ BaAnimalcayControl::BaAnimalcayControl(OBoard& board)
       betButton_(addActionButton(kBetButton, kButtonPosition, {this, &BaAnimalcayControl::onBetClicked})),
       showButton_(
           addActionButton(PathId::ShowButton, kButtonPosition, {this, &BaAnimalcayControl::onShowClicked})) {
-    addSlider(make<BaAnimalcaySlider>(), kSliderPosition);
+    addSlider(make<BaAnimalcaySlider>(BetSlider::TrackTap::LeavesBubble), kSliderPosition);
 }
 
 void BaAnimalcayControl::setBetEnabled(bool enabled) {

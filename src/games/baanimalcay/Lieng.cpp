@@ -38,7 +38,8 @@ Lieng::Lieng(LiengBoard& board) : BettingScene(board, kTable) {
     addPot<LiengBoardBet>(kThreeCardPot);
     addResults<LiengResult>(kRows);
     addSeatButtons();
-    addControl<LiengControl>(board, board.rules().callSubCommand, kBar, make<LiengSlider>());
+    addControl<LiengControl>(board, board.rules().callSubCommand, kBar,
+                             make<LiengSlider>(BetSlider::TrackTap::LeavesBubble));
     bringOwnCardsForward();
 }
 

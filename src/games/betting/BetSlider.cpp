@@ -31,7 +31,7 @@ constexpr BetRange kFirstRange{1, 10000};
 
 }  // namespace
 
-BetSlider::BetSlider() {
+BetSlider::BetSlider(TrackTap trackTap) : trackTap_(trackTap) {
     track_ = Utils::createSprite(this, kTrack, kTrackPosition, anchor::kBottomLeft);
     fill_ = Utils::createSprite(this, kFill, kFillPosition, anchor::kBottomLeft);
     knob_ = Utils::createSprite(this, kKnob, kKnobPosition, anchor::kBottom);
@@ -63,7 +63,7 @@ bool BetSlider::onTouchBegan(const engine::Touch& touch) {
     if (OLayer::hitTestChild(*valueBubble_, point) || OLayer::hitTestChild(*knob_, point)) {
         beginDrag();
     } else if (OLayer::hitTestChild(*track_, point)) {
-        jumpTo(point.x);
+        jumpTo(point.x, trackTap_ == TrackTap::MovesBubble);
     }
     return true;
 }
@@ -89,12 +89,12 @@ void BetSlider::endDrag() {
     knob_->setTexture(ImageFile(kKnob).load());
 }
 
-void BetSlider::jumpTo(float x) {
-    x = std::clamp(x, 0.0F, kWidth);
+void BetSlider::jumpTo(float x, bool withBubble) {
     value_ = amountAt(range_, x, kWidth);
+    x = std::clamp(x, 0.0F, kWidth);
     valueLabel_->setString(Utils::formatMoney(value_));
     knob_->setPositionX(x);
-    valueBubble_->setPositionX(x);
+    if (withBubble) valueBubble_->setPositionX(x);
     fill_->setTextureRect({0, 0, x + kLeastFill, fill_->getContentSize().height});
 }
 

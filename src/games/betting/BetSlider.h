@@ -17,7 +17,11 @@ public:
     // The way that the knob travels.
     static constexpr float kWidth = 230;
 
-    BetSlider();
+    // Whether a tap on the track takes the bubble along with the knob. Where it stays behind, the next drag
+    // brings it back over the knob.
+    enum class TrackTap { MovesBubble, LeavesBubble };
+
+    explicit BetSlider(TrackTap trackTap = TrackTap::MovesBubble);
 
     // Lets go of the knob and puts it back to the minimum.
     void setRange(BetRange range);
@@ -30,7 +34,8 @@ public:
 private:
     void beginDrag();
     void endDrag();
-    void jumpTo(float x);
+    // Moves the knob, and the bubble with it unless `withBubble` is false.
+    void jumpTo(float x, bool withBubble = true);
 
     RefPtr<engine::Sprite> track_;
     RefPtr<engine::Sprite> fill_;
@@ -40,6 +45,7 @@ private:
     BetRange range_;
     int value_ = 0;
     bool dragging_ = false;
+    TrackTap trackTap_;
 };
 
 }  // namespace kovrane

@@ -44,8 +44,11 @@ BetRange normalized(BetRange range) {
 }
 
 int amountAt(BetRange range, float x, float length) {
+    // Beyond the ends the amount is the end itself, which single precision may fall short of.
+    if (x < 0) return range.min;
+    if (x > length) return range.max;
     const auto span = static_cast<float>(std::int64_t{range.max} - range.min);
-    const float amount = span * std::clamp(x, 0.0F, length) / length + static_cast<float>(range.min);
+    const float amount = span * x / length + static_cast<float>(range.min);
     const auto [low, high] = std::minmax(range.min, range.max);
     return std::clamp(Utils::roundHalfUp(amount), low, high);
 }

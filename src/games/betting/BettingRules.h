@@ -26,7 +26,8 @@ std::optional<BetRange> raiseRange(int stake, int betLevel, int handBet, int mon
 // A range whose ends are crossed shrinks to its minimum; then both ends lose their signs.
 BetRange normalized(BetRange range);
 // The amount at a distance `x` along a way of `length` from the minimum to the maximum, halves rounded up.
-// It is worked out in single precision, like the positions it comes from, and kept within the range.
+// It is worked out in single precision, like the positions it comes from, and kept within the range; before
+// the start and past the end it is the minimum and the maximum.
 int amountAt(BetRange range, float x, float length);
 
 // A player's outcome, as the payout sees it. Place 0 is no place.

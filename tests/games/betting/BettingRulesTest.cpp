@@ -27,6 +27,10 @@ TEST(BettingRules, MapsTheSliderOntoAnyRange) {
         // Single precision, as on the screen.
         {stakeRange(1'000'000), 100, 4'913'044},
         {{12'345'678, 123'456'780}, 115, 67'901'232},
+        // Beyond the ends the ends themselves, where single precision falls short of them.
+        {{1'000, 1'995'589'667}, 250, 1'995'589'667},
+        {{1'000, 1'995'589'667}, 230, 1'995'589'632},
+        {{-100, 50}, 231, 50},
     };
     for (const auto& [range, x, amount] : cases) {
         EXPECT_EQ(amountAt(normalized(range), x, 230), amount)

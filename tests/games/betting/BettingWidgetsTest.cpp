@@ -21,6 +21,27 @@ TEST_F(BettingWidgets, SliderFollowsADragButOnlyJumpsToATapOnTheTrack) {
     EXPECT_EQ(slider->getValue(), 1000);
 }
 
+// A tap on the track at the middle gives 550. Then a drag from where the bubble first stood moves the knob
+// only when the bubble stayed there.
+TEST_F(BettingWidgets, TapOnTheTrackTakesTheBubbleAlongOnlyWhereTheSliderSaysSo) {
+    struct Case {
+        BetSlider::TrackTap trackTap;
+        int afterDragFromTheOldBubble;
+    };
+    for (const auto [trackTap, afterDrag] :
+         {Case{BetSlider::TrackTap::MovesBubble, 550}, Case{BetSlider::TrackTap::LeavesBubble, 1000}}) {
+        auto* slider = scene()->add<BetSlider>(trackTap);
+        slider->setPosition({300, 0});
+        slider->setRange({100, 1000});
+
+        click({415, 5});
+        EXPECT_EQ(slider->getValue(), 550);
+        drag({310, 100}, {700, 300});
+        EXPECT_EQ(slider->getValue(), afterDrag);
+        slider->removeFromParent();
+    }
+}
+
 TEST_F(BettingWidgets, ANewRangeLetsGoOfAKnobThatWasHiddenWhileHeld) {
     auto* slider = scene()->add<BetSlider>();
     slider->setPosition({300, 0});

@@ -102,6 +102,8 @@ public:
     std::vector<int> roundList;
     // How the last game ended; each game has its own codes.
     int endKind = -1;
+    // Whose turn it was when the game started, or when the server last restored the game's state.
+    int firstTurnUserId = 0;
     // Set at the start of a game, for the game to clear when it has dealt.
     bool handStarted = false;
 

@@ -118,7 +118,7 @@ void OBoard::onGameState(DantaInChim& message) {
 }
 
 void OBoard::storeSnapshot(GameSnapshot& snapshot) {
-    currentUserId = snapshot.currentUserId;
+    currentUserId = firstTurnUserId = snapshot.currentUserId;
     gameData = std::move(snapshot.gameData);
 }
 

@@ -32,10 +32,6 @@ constexpr Vec2 kAmountOffset{PlayerCac::kSize.width / 2, 0};
 constexpr float kPayoutAmountDelay = 0.2F;
 constexpr float kPayoutSeconds = 2.2F;
 
-ResultEffect::Outcome outcomeOf(Verdict verdict) {
-    return verdict == Verdict::Win ? ResultEffect::Outcome::Win : ResultEffect::Outcome::Loss;
-}
-
 PathId titleOf(Verdict verdict) {
     if (verdict == Verdict::Win) return PathId::WinResult;
     return verdict == Verdict::Draw ? PathId::DrawResult : PathId::LoseResult;
@@ -81,7 +77,7 @@ void PointsResult::showPoints(const std::string& text) {
 
 void PointsResult::setVerdict(Verdict verdict, Vec2 titlePosition) {
     setTitleImage(titleOf(verdict), titlePosition);
-    playEffect(outcomeOf(verdict));
+    playEffect(verdict == Verdict::Win ? Outcome::Win : Outcome::Loss);
 }
 
 void BaAnimalcayResult::showResult(const HandOutcome& outcome) {
@@ -115,7 +111,6 @@ void BaAnimalcayResult::prepare(const HandOutcome& outcome) {
 
 void LiengResult::showResult(const HandOutcome& outcome, bool showsPoints) {
     hide();
-    verdict_.reset();
     setVisible(true);
     if (showsPoints) showPoints(liengPointsText(outcome.points));
     if (outcome.moneyChange <= 0) return;
@@ -123,12 +118,14 @@ void LiengResult::showResult(const HandOutcome& outcome, bool showsPoints) {
     setAmount(outcome.moneyChange, panelBox().origin + (position() == 0 ? kOwnAmountOffset : kAmountOffset),
               anchor::kCenter);
     showAmount();
-    verdict_ = verdictOf(outcome.place);
-    if (verdict_) setTitleImage(titleOf(*verdict_), panelBox().center());
+    // The seat lights up and its animation runs as the hand ends; the title waits for the pot to pay out.
+    const std::optional<Verdict> verdict = verdictOf(outcome.place);
+    if (!verdict) return;
+    setVerdict(*verdict, panelBox().center());
+    showWinnerBanner();
 }
 
 void LiengResult::showPayout() {
-    if (verdict_) playEffect(outcomeOf(*verdict_));
     showTitle();
     after(kPayoutAmountDelay, {this, [this] { slideInAmount(); }});
     after(kPayoutSeconds, {this, &LiengResult::hide});

@@ -50,11 +50,8 @@ public:
     using PointsResult::PointsResult;
 
     void showResult(const HandOutcome& outcome, bool showsPoints);
-    // Plays the verdict's animation, and hides the result when it has been seen.
+    // Hides the result when it has been seen.
     void showPayout();
-
-private:
-    std::optional<Verdict> verdict_;
 };
 
 }  // namespace kovrane

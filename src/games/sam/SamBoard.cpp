@@ -49,7 +49,6 @@ void SamBoard::showRound() {
 void SamBoard::startGame() {
     declarePhase_ = DeclarePhase::Open;
     declarerId_ = 0;
-    firstTurnUserId_ = currentUserId;
     ShedBoard::startGame();
 }
 
@@ -68,7 +67,7 @@ void SamBoard::finishDeal() {
 void SamBoard::onAction(GameAction& action) {
     // The player who leads the game may no longer declare once any move is reported while the turn is its
     // own.
-    if (currentUserId == firstTurnUserId_) {
+    if (currentUserId == firstTurnUserId) {
         if (auto* opener = findPlayer<SamPlayer>(currentUserId)) opener->mayDeclare = false;
     }
     switch (SamMove{action.subCommand}) {

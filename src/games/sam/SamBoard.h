@@ -33,8 +33,6 @@ private:
 
     DeclarePhase declarePhase_ = DeclarePhase::Open;
     int declarerId_ = 0;
-    // Whose turn it was when the cards were dealt.
-    int firstTurnUserId_ = 0;
 };
 
 }  // namespace kovrane

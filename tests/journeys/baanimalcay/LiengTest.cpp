@@ -138,13 +138,14 @@ TEST_F(LiengJourney, PaysTheWinnersOfAShowdownTwoSecondsApart) {
     EXPECT_EQ(potText(), "900");
     EXPECT_EQ(betText(2), "");
     EXPECT_FALSE(shows(PathId::WinResult));
-    EXPECT_FALSE(shows(PathId::WinEffectPrefix) || shows(PathId::PlaceEffectPrefix));
+    // Both seats that take money from the pot light up, and their animations run, before the pot pays out.
+    EXPECT_TRUE(shows(PathId::WinEffectPrefix) && shows(PathId::PlaceEffectPrefix));
+    EXPECT_EQ(count(PathId::WinnerHalo), 2U);
     EXPECT_THAT(offeredMoves(), IsEmpty());
 
     wait(1);
-    EXPECT_TRUE(shows(PathId::WinResult) && shows(PathId::WinEffectPrefix));
-    EXPECT_FALSE(shows(PathId::DrawResult) || shows(PathId::PlaceEffectPrefix));
-    EXPECT_FALSE(shows(PathId::WinnerHalo));
+    EXPECT_TRUE(shows(PathId::WinResult));
+    EXPECT_FALSE(shows(PathId::DrawResult));
     snapshot("lieng_payout");
     EXPECT_EQ(potText(), "400");
     wait(2);

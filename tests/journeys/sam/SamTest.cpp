@@ -98,6 +98,17 @@ TEST_F(SamJourney, TheLeaderMayNotDeclareOnceAnotherPlayerHasAnswered) {
     EXPECT_THAT(takeMoves(), IsEmpty());
 }
 
+// A restored game names its leader anew: whoever holds the turn then.
+TEST_F(SamJourney, TheLeaderOfARestoredGameMayNotDeclareOnceAnotherPlayerHasAnswered) {
+    startWith(hand_, 2);
+    table().turnUserId = ownId();
+    table().sendState();
+    settle();
+    answers(2, false);
+    tap(kDeclareButton);
+    EXPECT_THAT(takeMoves(), IsEmpty());
+}
+
 TEST_F(SamJourney, ADeclarationThatClosesDuringTheDealLeavesThePlayButton) {
     enterTable(arrangeTable(GameType::Sam, kMe, {2, 3}));
     giveHands(hand_);

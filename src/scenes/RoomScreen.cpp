@@ -39,11 +39,10 @@ RoomScreen::RoomScreen() {
     boardList_ = add<BoardList>(BoardItem2::ClickHandler{this, &RoomScreen::onBoardClicked});
     boardList_->setPosition(kBoardListPosition);
 
-    // While it is open, a tap anywhere but on a room only closes it, and reaches nothing below. The drag that
+    // It keeps touches on it from the tables below, and a tap on it beside the rooms closes it. The drag that
     // scrolls the rooms is no tap, so it leaves the list open.
-    dropDown_ =
-        Utils::addButton(this, make<ButtonBase>(PressPolicy{.claimsEverywhere = true, .playsSound = false}),
-                         kDropDownPosition, {this, &RoomScreen::toggleDropDown});
+    dropDown_ = Utils::addButton(this, make<ButtonBase>(PressPolicy{.playsSound = false}), kDropDownPosition,
+                                 {this, &RoomScreen::toggleDropDown});
     dropDown_->setContentSize(RoomList::kSize);
     closeDropDown();
     roomList_ = dropDown_->add<RoomList>(Callback<>{this, &RoomScreen::onRoomRequested});

@@ -22,7 +22,7 @@ void ButtonBase::setEnabled(bool enabled) {
 bool ButtonBase::onTouchBegan(const Touch& touch) {
     if (!enabled_ && policy_.whenDisabled == WhenDisabled::IgnoresTouch) return false;
     const Vec2 point = convertTouchToNodeSpace(touch);
-    if (!getParentVisible() || (!policy_.claimsEverywhere && !covers(*this, point))) return false;
+    if (!getParentVisible() || !covers(*this, point)) return false;
     if (policy_.respectsClipping && !isPointVisible(touch.getLocation())) return false;
     beganPoint_ = point;
     strayed_ = false;
@@ -57,7 +57,7 @@ void ButtonBase::onExit() {
 
 bool ButtonBase::isInReach(Vec2 point) const {
     if (policy_.reach == Reach::Anywhere) return true;
-    if (!policy_.claimsEverywhere && !covers(*this, point)) return false;
+    if (!covers(*this, point)) return false;
     if (policy_.reach == Reach::Inside) return true;
     if (policy_.reach == Reach::NeverLeftPress && strayed_) return false;
     return point.distance(beganPoint_) <= kClickDistance;
@@ -74,7 +74,7 @@ void ButtonBase::addCentered(engine::Node* node) {
 }
 
 LayerOption::LayerOption(ClickCallback callback, Size size)
-    : ButtonBase({.reach = Reach::Anywhere, .claimsEverywhere = true, .playsSound = false}) {
+    : ButtonBase({.reach = Reach::Anywhere, .playsSound = false}) {
     setCallback(std::move(callback));
     setContentSize(size);
 }

@@ -23,8 +23,6 @@ struct PressPolicy {
     enum class WhenDisabled { StillClicks, SwallowsTouch, IgnoresTouch };
 
     Reach reach = Reach::NearPress;
-    // Whether the widget takes touches outside its rectangle as well, as if it covered the screen.
-    bool claimsEverywhere = false;
     bool playsSound = true;
     // Whether the parts that a scroll view clips away are out of reach.
     bool respectsClipping = true;
@@ -72,9 +70,8 @@ private:
     bool strayed_ = false;
 };
 
-// An invisible area, usually the base of a small menu or a drop-down. While it is shown it takes every touch
-// that its own buttons leave, wherever the touch begins, and calls back without a sound wherever the touch
-// ends: a tap beside a menu closes it and reaches nothing below.
+// An invisible area, usually the base of a small menu or a drop-down. A touch that begins on it calls back
+// without a sound wherever it ends; buttons on it take their own touches first.
 class LayerOption : public ButtonBase {
 public:
     explicit LayerOption(ClickCallback callback, Size size = {});

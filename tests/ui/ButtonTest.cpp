@@ -45,7 +45,7 @@ TEST_F(Buttons, EachKindHasItsOwnIdeaOfAClick) {
     struct Kind {
         const char* name;
         RefPtr<ButtonBase> button;
-        bool farInside, outside, sound, whileDisabled, disabledSwallows, beganOutside = false;
+        bool farInside, outside, sound, whileDisabled, disabledSwallows;
     };
     const Kind kinds[]{
         {"image", OImageButton::create(first, second), false, false, true, true, true},
@@ -53,7 +53,7 @@ TEST_F(Buttons, EachKindHasItsOwnIdeaOfAClick) {
         {"text", make<OButtonText>(kSize, Vec2{}, Caption{"Go"}, color::kRed), true, false, true, true, true},
         {"seat", ButtonSeat::create(first, second), true, false, false, true, true},
         {"text box", OTextBoxNone::create(kSize), true, false, false, false, true},
-        {"option", make<LayerOption>(nullptr, kSize), true, true, false, true, true, true},
+        {"option", make<LayerOption>(nullptr, kSize), true, true, false, true, true},
     };
     int below = 0;
     rootLayer()->add<LayerOption>([&] { ++below; }, kDesignSize);
@@ -66,7 +66,7 @@ TEST_F(Buttons, EachKindHasItsOwnIdeaOfAClick) {
         EXPECT_EQ(soundsPlayed() > sounds, kind.sound);
         EXPECT_EQ(clicked(kSpot, kSpot + Vec2{15.5, 0}), kind.farInside);
         EXPECT_EQ(clicked(kSpot, kSpot - Vec2{11, 0}), kind.outside);
-        EXPECT_EQ(clicked(kSpot - Vec2{11, 0}, kSpot), kind.beganOutside);
+        EXPECT_FALSE(clicked(kSpot - Vec2{11, 0}, kSpot));
 
         below = 0;
         kind.button->setEnabled(false);

@@ -67,7 +67,8 @@ void LevelSelect::addLevelButton(int level, Vec2 position, const Progress& progr
 }
 
 void LevelSelect::turnToPage(int page) {
-    if (page < 0 || page > getPageOf(getLevelCount())) return;
+    // Past the last full page there is one more, empty, page to turn to.
+    if (page < 0 || page > getLevelCount() / kLevelsPerPage) return;
     page_ = page;
     showLevelPage();
     play(Sound::TurnPage);

@@ -30,7 +30,8 @@ WithdrawPage::WithdrawPage() {
                                              .size = {204, 43},
                                              .position = {188, 228},
                                              .target = this});
-    Utils::createSprite9(this, PathId::SmallField, kFieldInsets, {164, 43}, {400, 228}, anchor::kBottomLeft);
+    Utils::createSprite9(this, PathId::PaymentField, kFieldInsets, {294, 43}, {400, 228},
+                         anchor::kBottomLeft);
     bankLabel_ = Utils::createLabel(this, getText(kNoBankYet), RFonts::kRegular, kFieldColor, 22, {405, 250},
                                     anchor::kLeft);
     Utils::createButton(this, PathId::ChooseButton, {518, 228}, {this, &WithdrawPage::toggleBankList});

@@ -215,8 +215,6 @@ TEST_F(TableTest, TheOwnersSeatMenuSendsItsThreeRequests) {
     table.ownerId = kMe;
     enter({{kMe, 1}, {kRival, 2}, {kThird, 4}});
     click(&player(kThird).panel());
-    click(&player(kRival).panel());
-    EXPECT_THAT(visibleNodes<SeatMenu>(), IsEmpty()) << "a tap beside an open menu only closes it";
     for (const PathId entry : {kProfileButton, kRequest241Button, kRequest279Button}) {
         click(&player(kRival).panel());
         ASSERT_THAT(visibleNodes<SeatMenu>(), SizeIs(1));

@@ -142,6 +142,11 @@ TEST_F(PaymentJourney, ChecksAWithdrawalButNeverPretendsToSendIt) {
     EXPECT_TRUE(shows(kCardTabSelected));
     tap(kWithdrawTab);
     EXPECT_FALSE(shows(kSerial));
+    // The amount field stops short of the bank box, which is as wide as the field's picture allows.
+    const std::vector<engine::Shown> fields = Sight(PathId::PaymentField).find();
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[1].box, (Rect{400, 228, 294, 43}));
+    EXPECT_LE(fields[0].box.getMaxX(), fields[1].box.getMinX());
     EXPECT_EQ(tapAndRead(PathId::SubmitButton), getText(TextId{465}));
 
     tap(PathId::ChooseButton);

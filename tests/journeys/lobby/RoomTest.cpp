@@ -108,16 +108,12 @@ TEST_F(RoomJourney, ADragScrollsAndAClickJoins) {
     EXPECT_TRUE(server.received(Command::Request37));
 }
 
-TEST_F(RoomJourney, AnOpenRoomListTakesTheNextTapOnlyToCloseItself) {
-    for (const Vec2 elsewhere : {placeOf(2), Vec2{400, 300}}) {
-        tap(kCasualButton);
-        ASSERT_TRUE(shows("Expert"));
-        tapAt(elsewhere);
-        EXPECT_FALSE(shows("Expert"));
-        EXPECT_FALSE(server.received(Command::JoinBoard));
-    }
+TEST_F(RoomJourney, AnOpenRoomListLeavesTheTablesBesideItWithinReach) {
+    tap(kCasualButton);
+    ASSERT_TRUE(shows("Expert"));
     tapAt(placeOf(2));
     EXPECT_EQ(server.lastPayload(Command::JoinBoard), Writer().int32(tableId(2)).bytes());
+    EXPECT_TRUE(shows("Expert"));
 }
 
 TEST_F(RoomJourney, EscapeClosesThePasswordBoxAndReturnInItEnters) {

@@ -208,8 +208,13 @@ TEST_F(MemoryJourney, PagingStopsAtBothEnds) {
     haveWon(324);
     tapPicture(kBack);
     tapPicture(kThemes[0].button);
+    // The last levels, and then one empty page.
+    tapPicture(kNextPage);
+    EXPECT_THAT(takeSounds(), ElementsAre("go.mp3"));
+    EXPECT_THAT(boxesOf("button_memory_level_1.png"), IsEmpty());
     tapPicture(kNextPage);
     EXPECT_THAT(takeSounds(), IsEmpty());
+    tapPicture(kPreviousPage);
     tapPicture("button_memory_level_1.png");
     EXPECT_TRUE(shows("Door: 322"));
 }

@@ -120,12 +120,24 @@ TEST_F(XiBirdtoJourney, KeepsTheTitleAndTheStakeClearOfEveryHandAtTheShowdown) {
             titles.push_back(label.box);
     }
     ASSERT_EQ(titles.size(), 2U);
+    std::vector<Rect> plates;
     for (const engine::Shown& sprite : visibleSprites()) {
-        const bool isHand = dynamic_cast<const CardRow*>(sprite.node->getParent());
-        if (!isHand && sprite.name.find("hand_") == std::string::npos) continue;
+        const bool isPlate = sprite.name.find("hand_") != std::string::npos;
+        if (isPlate) plates.push_back(sprite.box);
+        if (!isPlate && !dynamic_cast<const CardRow*>(sprite.node->getParent())) continue;
         for (const Rect& title : titles) {
             EXPECT_FALSE(sprite.box.intersectsRect(title))
                 << sprite.name << " covers " << testing::PrintToString(title);
+        }
+    }
+    // Two names that touch read as one pile, and neither shows whose hand it is.
+    constexpr float kLeastGap = 4;
+    for (auto plate = plates.begin(); plate != plates.end(); ++plate) {
+        const Rect margin{plate->origin - Vec2{kLeastGap, kLeastGap},
+                          {plate->size.width + 2 * kLeastGap, plate->size.height + 2 * kLeastGap}};
+        for (auto other = std::next(plate); other != plates.end(); ++other) {
+            EXPECT_FALSE(margin.intersectsRect(*other))
+                << testing::PrintToString(*plate) << " beside " << testing::PrintToString(*other);
         }
     }
 }

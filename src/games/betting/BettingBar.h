@@ -17,6 +17,8 @@ protected:
     void addSlider(BetSlider* slider, Vec2 position);
     void showSlider(BetRange range);
     void hideSlider() { slider_->setVisible(false); }
+    // The knob, the bubble and the touch areas go along.
+    void moveSlider(Vec2 position) { slider_->setPosition(position); }
     // What the slider shows, as far as the player's money goes.
     int chosenAmount(const OPlayer& own) const;
 

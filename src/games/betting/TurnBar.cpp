@@ -14,7 +14,7 @@ constexpr int kCallColumn = 3;
 TurnBar::TurnBar(OBoard& board, int callSubCommand, const TurnBarLayout& layout, BetSlider* slider)
     : BettingBar(board, layout.ready),
       callSubCommand_(callSubCommand),
-      firstColumn_(layout.foldButton),
+      layout_(layout),
       callButton_(addMoveButton(BetMove::Call, PathId::CallButton, kCallColumn)),
       raiseButton_(addMoveButton(BetMove::Raise, PathId::RaiseButton, kRaiseColumn)),
       allInButton_(addMoveButton(BetMove::AllIn, PathId::AllInButton, kAllInColumn)),
@@ -27,16 +27,18 @@ ButtonBase* TurnBar::addMoveButton(BetMove move, PathId image, int column) {
 }
 
 Vec2 TurnBar::columnPosition(int column) const {
-    return firstColumn_ + Vec2{column * kColumnWidth, 0};
+    return layout_.foldButton + Vec2{column * kColumnWidth, 0};
 }
 
-void TurnBar::offerMoves(std::optional<BetRange> raise) {
+void TurnBar::offerMoves(std::optional<BetRange> raise, std::size_t handSize) {
     foldButton_->setVisible(true);
     callButton_->setVisible(true);
     callButton_->setPosition(columnPosition(raise ? kCallColumn : kAllInColumn));
     if (!raise) return;
     raiseButton_->setVisible(true);
     allInButton_->setVisible(true);
+    const bool isLong = layout_.longHand > 0 && handSize >= layout_.longHand;
+    moveSlider(isLong ? layout_.sliderOverLongHand : layout_.slider);
     showSlider(*raise);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "games/betting/BettingBar.h"
@@ -12,6 +13,10 @@ struct TurnBarLayout {
     // All-in, raise and call follow it to the right.
     Vec2 foldButton;
     Vec2 slider;
+    // From this many cards on, the user's hand reaches under the slider, which then lies at
+    // `sliderOverLongHand` instead. 0 where no hand does.
+    std::size_t longHand = 0;
+    Vec2 sliderOverLongHand;
 };
 
 // The moves of a game that is bet in turns. A move takes all of them away until the next turn.
@@ -20,8 +25,9 @@ public:
     TurnBar(OBoard& board, int callSubCommand, const TurnBarLayout& layout,
             BetSlider* slider = make<BetSlider>());
 
-    // Without a range to raise in, the user can only call or fold.
-    void offerMoves(std::optional<BetRange> raise);
+    // Without a range to raise in, the user can only call or fold. The size of the user's hand, with the
+    // cards still on their way, tells where the slider goes.
+    void offerMoves(std::optional<BetRange> raise, std::size_t handSize);
 
 private:
     ButtonBase* addMoveButton(BetMove move, PathId image, int column);
@@ -29,7 +35,7 @@ private:
     void onMoveClicked(BetMove move);
 
     int callSubCommand_;
-    Vec2 firstColumn_;
+    TurnBarLayout layout_;
     RefPtr<engine::Node> callButton_;
     RefPtr<engine::Node> raiseButton_;
     RefPtr<engine::Node> allInButton_;

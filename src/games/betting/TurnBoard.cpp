@@ -42,7 +42,8 @@ void TurnBoard::layoutTurn() {
     bar.hideAll();
     const auto* own = ownPlayer<TurnPlayer>();
     if (own && isPlaying() && isOwnTurn())
-        bar.offerMoves(raiseRange(stake, betLevel, own->handBet, own->money));
+        bar.offerMoves(raiseRange(stake, betLevel, own->handBet, own->money),
+                       own->hand.size() + own->pendingCards.size());
 }
 
 void TurnBoard::onAction(GameAction& action) {

@@ -17,6 +17,7 @@ constexpr Vec2 kPohkerKind{400, 311};
 constexpr float kXiBirdtoTitleDrop = 9;
 constexpr float kGapAboveCards = 4;
 constexpr float kGapBesidePanel = 10;
+constexpr float kGapBesideTopPanel = 16;
 
 }  // namespace
 
@@ -72,21 +73,26 @@ void PohkerResult::reveal() {
 XiBirdtoResult::XiBirdtoResult(const SeatView& seat, std::span<const RowPlace> rows)
     : FiveCardResult(seat, layoutOf(seat, rows[seat.position])) {}
 
-// The name of a hand lies above its cards, but at the top seats, where it would cover the table's title and
-// leave the screen, below them.
+// The name of a hand lies above its cards. At the top seats, where it would cover the table's title and leave
+// the screen, it lies over the lower edge of the cards instead, which keeps it clear of the name above the
+// side seat's cards below. Their seat's name plate reaches out wider than the panel there.
 FiveCardResult::Layout XiBirdtoResult::layoutOf(const SeatView& seat, const RowPlace& row) {
     const Rect panel = seat.box();
     const Vec2 title{panel.center().x, panel.getMinY() - kXiBirdtoTitleDrop};
-    const bool isBelow = seat.side == Side::Top;
-    const float y = isBelow ? row.position.y - kGapAboveCards
-                            : row.box().getMaxY() + row.layout.raiseHeight + kGapAboveCards;
-    if (seat.isBottom()) return {title, {row.position.x, y}, anchor::kBottomLeft};
-    if (row.position.x < panel.getMinX()) {
+    if (seat.isBottom()) {
         return {title,
-                {panel.getMinX() - kGapBesidePanel, y},
-                isBelow ? anchor::kTopRight : anchor::kBottomRight};
+                {row.position.x, row.box().getMaxY() + row.layout.raiseHeight + kGapAboveCards},
+                anchor::kBottomLeft};
     }
-    return {title, {panel.getMaxX() + kGapBesidePanel, y}, isBelow ? anchor::kTopLeft : anchor::kBottomLeft};
+    if (seat.side == Side::Top) {
+        if (row.position.x < panel.getMinX())
+            return {title, {panel.getMinX() - kGapBesideTopPanel, row.position.y}, anchor::kRight};
+        return {title, {panel.getMaxX() + kGapBesideTopPanel, row.position.y}, anchor::kLeft};
+    }
+    const float y = row.box().getMaxY() + row.layout.raiseHeight + kGapAboveCards;
+    if (row.position.x < panel.getMinX())
+        return {title, {panel.getMinX() - kGapBesidePanel, y}, anchor::kBottomRight};
+    return {title, {panel.getMaxX() + kGapBesidePanel, y}, anchor::kBottomLeft};
 }
 
 void XiBirdtoResult::showResult(const Hand& hand) {

@@ -41,8 +41,13 @@ constexpr std::array<RowPlace, 5> kRows{{
 }};
 constexpr std::array<Vec2, 5> kBets{{{240, 173}, {602, 197}, {499, 316}, {216, 316}, {110, 197}}};
 constexpr Vec2 kPot{356, 313};
-constexpr TurnBarLayout kBar{
-    .ready = {.readyButton = {354, 36}}, .foldButton = {260, 12}, .slider = {510, 62}};
+// From the fourth card on, the hand reaches under the slider, which has no room beside it: the slider then
+// lies above the hand, between the side seats' cards, and under the bets of the top seats.
+constexpr TurnBarLayout kBar{.ready = {.readyButton = {354, 36}},
+                             .foldButton = {260, 12},
+                             .slider = {510, 62},
+                             .longHand = 4,
+                             .sliderOverLongHand = {295, 181}};
 
 constexpr PathId kNoticeBox{71};
 constexpr Rect kNoticeInsets{25, 13, 148, 10};

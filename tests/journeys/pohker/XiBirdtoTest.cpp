@@ -73,21 +73,29 @@ TEST_F(XiBirdtoJourney, ChoosesACardAndCollectsFive) {
     EXPECT_THAT(offeredMoves(), IsEmpty());
 }
 
-TEST_F(XiBirdtoJourney, KeepsTheOwnCardsInFrontOfTheSliderAtEveryHandSize) {
+// Whichever way round they are drawn, a card or a button under the slider hides one of them in part.
+TEST_F(XiBirdtoJourney, KeepsTheSliderClearOfTheCardsAndTheButtonsAtEveryHandSize) {
+    const auto namesUnderTheSlider = [] {
+        std::vector<std::string> names;
+        for (const engine::Shown& sprite : underTheSlider()) names.push_back(sprite.name);
+        return names;
+    };
     openHands();
     wait(3);
-    for (const Bytes& cards : {Bytes{2, 3, 4}, Bytes{5, 6, 7}, Bytes{8, 9, 10}}) {
+    for (const Bytes& cards : {Bytes{2, 3, 4}, Bytes{5, 6, 7}, Bytes{8, 9, 10}, Bytes{}}) {
         ASSERT_EQ(offeredMoves().size(), 4U);
-        EXPECT_THAT(ownCardsUnderTheSlider(), IsEmpty()) << cardsAt(1).size() << " cards";
+        const std::size_t handSize = cardsAt(1).size();
+        if (handSize == 5) snapshot("xibirdto_five");
+        EXPECT_THAT(namesUnderTheSlider(), IsEmpty()) << handSize << " cards, at the least";
+        slideTo(230);
+        EXPECT_THAT(namesUnderTheSlider(), IsEmpty()) << handSize << " cards, at the most";
+        if (cards.empty()) break;
         act(2, kDealRound, round(1, {3}, cards));
         wait(1.4f);
     }
     EXPECT_THAT(cardsAt(1), ElementsAre(20, 12, 2, 5, 8));
-    ASSERT_EQ(offeredMoves().size(), 4U);
-    EXPECT_THAT(ownCardsUnderTheSlider(), IsEmpty());
-    snapshot("xibirdto_five");
-    slideTo(230);
-    EXPECT_THAT(ownCardsUnderTheSlider(), IsEmpty());
+    tap(PathId::RaiseButton);
+    EXPECT_THAT(takeMoves(), ElementsAre(Writer().byte(kRaise).int32(1000).bytes()));
 }
 
 TEST_F(XiBirdtoJourney, KeepsTheTitleAndTheStakeClearOfEveryHandAtTheShowdown) {
@@ -112,12 +120,24 @@ TEST_F(XiBirdtoJourney, KeepsTheTitleAndTheStakeClearOfEveryHandAtTheShowdown) {
             titles.push_back(label.box);
     }
     ASSERT_EQ(titles.size(), 2U);
+    std::vector<Rect> plates;
     for (const engine::Shown& sprite : visibleSprites()) {
-        const bool isHand = dynamic_cast<const CardRow*>(sprite.node->getParent());
-        if (!isHand && sprite.name.find("hand_") == std::string::npos) continue;
+        const bool isPlate = sprite.name.find("hand_") != std::string::npos;
+        if (isPlate) plates.push_back(sprite.box);
+        if (!isPlate && !dynamic_cast<const CardRow*>(sprite.node->getParent())) continue;
         for (const Rect& title : titles) {
             EXPECT_FALSE(sprite.box.intersectsRect(title))
                 << sprite.name << " covers " << testing::PrintToString(title);
+        }
+    }
+    // Two names that touch read as one pile, and neither shows whose hand it is.
+    constexpr float kLeastGap = 4;
+    for (auto plate = plates.begin(); plate != plates.end(); ++plate) {
+        const Rect margin{plate->origin - Vec2{kLeastGap, kLeastGap},
+                          {plate->size.width + 2 * kLeastGap, plate->size.height + 2 * kLeastGap}};
+        for (auto other = std::next(plate); other != plates.end(); ++other) {
+            EXPECT_FALSE(margin.intersectsRect(*other))
+                << testing::PrintToString(*plate) << " beside " << testing::PrintToString(*other);
         }
     }
 }

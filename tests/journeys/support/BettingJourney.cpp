@@ -1,6 +1,11 @@
 #include "tests/journeys/support/BettingJourney.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "games/betting/BetSlider.h"
 
 namespace kovrane {
@@ -9,6 +14,13 @@ namespace {
 constexpr PathId kKnob{210};
 constexpr float kGlanceSeconds = 0.25f;
 constexpr int kMostGlances = 1000;
+
+bool isPartOfTheSlider(const engine::Shown& shown) {
+    for (const engine::Node* node = shown.node; node; node = node->getParent()) {
+        if (dynamic_cast<const BetSlider*>(node)) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -55,21 +67,56 @@ std::vector<int> BettingJourney::cardsAt(int seatNumber) const {
     return shownCards(CardSet::Small, &bettorAt(seatNumber).cardView());
 }
 
+std::vector<engine::Shown> BettingJourney::underTheSlider() {
+    const std::vector<engine::Shown> sprites = visibleSprites();
+    std::vector<engine::Shown> parts;
+    std::ranges::copy_if(sprites, std::back_inserter(parts), isPartOfTheSlider);
+    std::vector<engine::Shown> covered;
+    for (const engine::Shown& other : sprites) {
+        if (isPartOfTheSlider(other)) continue;
+        // The table and its background lie behind the whole track, which comes first.
+        const Rect& track = parts.front().box;
+        if (other.box.containsPoint(track.origin) &&
+            other.box.containsPoint({track.getMaxX(), track.getMaxY()}))
+            continue;
+        const auto drawsOver = [&other](const engine::Shown& part) { return drawsIn(part, other.box); };
+        if (std::ranges::any_of(parts, drawsOver)) covered.push_back(other);
+    }
+    return covered;
+}
+
+bool BettingJourney::drawsIn(const engine::Shown& shown, const Rect& area) {
+    constexpr int kLeastAlpha = 32;
+    const auto& sprite = static_cast<const engine::Sprite&>(*shown.node);
+    const engine::Image* image = sprite.getTexture() ? sprite.getTexture()->getImage() : nullptr;
+    if (!image || !shown.box.intersectsRect(area)) return false;
+    const Rect cut = sprite.getTextureRect();
+    const Rect box = shown.box;
+    const float left = std::max(box.getMinX(), area.getMinX());
+    const float right = std::min(box.getMaxX(), area.getMaxX());
+    const float bottom = std::max(box.getMinY(), area.getMinY());
+    const float top = std::min(box.getMaxY(), area.getMaxY());
+    for (float y = bottom + 0.5f; y < top; ++y) {
+        for (float x = left + 0.5f; x < right; ++x) {
+            const auto column =
+                static_cast<int>(cut.getMinX() + (x - box.getMinX()) / box.size.width * cut.size.width);
+            const auto row =
+                static_cast<int>(cut.getMinY() + (box.getMaxY() - y) / box.size.height * cut.size.height);
+            if (image->getPixel(column, row).a > kLeastAlpha) return true;
+        }
+    }
+    return false;
+}
+
 std::vector<int> BettingJourney::ownCardsUnderTheSlider() const {
     const engine::Node& row = bettorAt(board().getOwnPlayer()->seat).cardView();
-    const auto isSlider = [](const engine::Shown& shown) {
-        for (const engine::Node* node = shown.node; node; node = node->getParent()) {
-            if (dynamic_cast<const BetSlider*>(node)) return true;
-        }
-        return false;
-    };
     // Back to front, so what lies over a card comes after it.
     const std::vector<engine::Shown> sprites = visibleSprites();
     std::vector<int> covered;
     for (auto card = sprites.begin(); card != sprites.end(); ++card) {
         if (card->node->getParent() != &row) continue;
         const auto coversCard = [&](const engine::Shown& above) {
-            return isSlider(above) && above.box.intersectsRect(card->box);
+            return isPartOfTheSlider(above) && above.box.intersectsRect(card->box);
         };
         if (std::any_of(std::next(card), sprites.end(), coversCard)) {
             const auto isCard = [&card](const engine::Node* child) { return child == card->node; };

@@ -28,6 +28,8 @@ public:
     }
     // The pictures in a seat's row, face-down cards as -1.
     std::vector<int> cardsAt(int seatNumber) const;
+    // The pictures that a visible pixel of the slider lies on, whichever is drawn over the other.
+    static std::vector<engine::Shown> underTheSlider();
     // The positions in the user's hand of the cards over which a part of the slider is drawn.
     std::vector<int> ownCardsUnderTheSlider() const;
     // The call, raise, all-in and fold buttons that are on offer, in that order.
@@ -40,6 +42,8 @@ public:
     void playHand(const std::function<void()>& play);
 
 private:
+    // Whether a visible pixel of the sprite lies in the area.
+    static bool drawsIn(const engine::Shown& sprite, const Rect& area);
     static std::string textIn(const engine::Node& widget);
 };
 

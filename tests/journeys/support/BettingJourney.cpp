@@ -55,6 +55,16 @@ std::vector<int> BettingJourney::cardsAt(int seatNumber) const {
     return shownCards(CardSet::Small, &bettorAt(seatNumber).cardView());
 }
 
+std::vector<Rect> BettingJourney::ownCardBoxes() const {
+    const OPlayer* own = board().getOwnPlayer();
+    if (!own) return {};
+    std::vector<Rect> boxes;
+    for (const engine::Shown& sprite : visibleSprites()) {
+        if (sprite.node->getParent() == &bettorAt(own->seat).cardView()) boxes.push_back(sprite.box);
+    }
+    return boxes;
+}
+
 std::vector<int> BettingJourney::ownCardsUnderTheSlider() const {
     const engine::Node& row = bettorAt(board().getOwnPlayer()->seat).cardView();
     const auto isSlider = [](const engine::Shown& shown) {

@@ -28,6 +28,8 @@ public:
     }
     // The pictures in a seat's row, face-down cards as -1.
     std::vector<int> cardsAt(int seatNumber) const;
+    // The user's own cards are those of the user's row.
+    std::vector<Rect> ownCardBoxes() const override;
     // The positions in the user's hand of the cards over which a part of the slider is drawn.
     std::vector<int> ownCardsUnderTheSlider() const;
     // The call, raise, all-in and fold buttons that are on offer, in that order.

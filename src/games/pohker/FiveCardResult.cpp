@@ -14,7 +14,6 @@ constexpr float kShownSeconds = 2;
 
 constexpr Vec2 kPohkerKind{400, 311};
 
-constexpr float kXiBirdtoTitleDrop = 9;
 constexpr float kGapAboveCards = 4;
 constexpr float kGapBesidePanel = 10;
 
@@ -76,7 +75,8 @@ XiBirdtoResult::XiBirdtoResult(const SeatView& seat, std::span<const RowPlace> r
 // leave the screen, below them.
 FiveCardResult::Layout XiBirdtoResult::layoutOf(const SeatView& seat, const RowPlace& row) {
     const Rect panel = seat.box();
-    const Vec2 title{panel.center().x, panel.getMinY() - kXiBirdtoTitleDrop};
+    // Over the avatar, as at Poker: lower, the title would cover the name and the balance.
+    const Vec2 title = panel.center();
     const bool isBelow = seat.side == Side::Top;
     const float y = isBelow ? row.position.y - kGapAboveCards
                             : row.box().getMaxY() + row.layout.raiseHeight + kGapAboveCards;

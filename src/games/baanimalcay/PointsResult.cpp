@@ -27,8 +27,6 @@ constexpr Vec2 kRightmostTitleShift{-15, 0};
 constexpr int kLeftmostView = 5;
 constexpr Vec2 kLeftmostAmountShift{15, 0};
 
-constexpr Vec2 kOwnAmountOffset{PlayerCac::kSize.width + 20, 44};
-constexpr Vec2 kAmountOffset{PlayerCac::kSize.width / 2, 0};
 constexpr float kPayoutAmountDelay = 0.2F;
 constexpr float kPayoutSeconds = 2.2F;
 
@@ -115,8 +113,9 @@ void LiengResult::showResult(const HandOutcome& outcome, bool showsPoints) {
     if (showsPoints) showPoints(liengPointsText(outcome.points));
     if (outcome.moneyChange <= 0) return;
 
-    setAmount(outcome.moneyChange, panelBox().origin + (position() == 0 ? kOwnAmountOffset : kAmountOffset),
-              anchor::kCenter);
+    // On the panel's top edge: on its bottom one the amount would cover the name plate, and the user's own
+    // amount would cover the user's cards to the right of the panel.
+    setAmount(outcome.moneyChange);
     showAmount();
     // The seat lights up and its animation runs as the hand ends; the title waits for the pot to pay out.
     const std::optional<Verdict> verdict = verdictOf(outcome.place);

@@ -14,7 +14,6 @@ constexpr float kShownSeconds = 2;
 
 constexpr Vec2 kPohkerKind{400, 311};
 
-constexpr float kXiBirdtoTitleDrop = 9;
 constexpr float kGapAboveCards = 4;
 constexpr float kGapBesidePanel = 10;
 constexpr float kGapBesideTopPanel = 16;
@@ -78,7 +77,8 @@ XiBirdtoResult::XiBirdtoResult(const SeatView& seat, std::span<const RowPlace> r
 // side seat's cards below. Their seat's name plate reaches out wider than the panel there.
 FiveCardResult::Layout XiBirdtoResult::layoutOf(const SeatView& seat, const RowPlace& row) {
     const Rect panel = seat.box();
-    const Vec2 title{panel.center().x, panel.getMinY() - kXiBirdtoTitleDrop};
+    // Over the avatar, as at Poker: lower, the title would cover the name and the balance.
+    const Vec2 title = panel.center();
     if (seat.isBottom()) {
         return {title,
                 {row.position.x, row.box().getMaxY() + row.layout.raiseHeight + kGapAboveCards},

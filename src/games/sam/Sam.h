@@ -17,7 +17,7 @@ public:
 
 private:
     void prepareAmount(int change) override;
-    Vec2 titleCenter(Outcome) const override { return panelBox().center(); }
+    Vec2 titleCenter() const override { return panelBox().center(); }
 };
 
 // The table of Sam. Its middle also names a declarer, and shows a hand that has won outright.

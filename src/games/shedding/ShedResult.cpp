@@ -14,9 +14,8 @@ constexpr int kPlayedOut = 1;
 constexpr int kUnknownEnding = -1;
 constexpr int kWinnerPlace = 1;
 
-// Above the bottom edge of the panel.
-constexpr float kWinnerTitleY = -9;
-constexpr float kLoserTitleY = 35;
+// Above the bottom edge of the panel, where every place's title leaves the name and the balance in view.
+constexpr float kTitleY = 35;
 
 }  // namespace
 
@@ -41,11 +40,11 @@ void ShedResult::showOutcome(const OPlayer& player) {
     const bool isPlayedOut = endKind == kPlayedOut || endKind == kUnknownEnding;
     const std::optional<PathId> title = titles_.of(player.resultPlace);
     if (player.resultPlace == kWinnerPlace) {
-        setTitleImage(isPlayedOut && title ? *title : PathId::InstantWinResult, titleCenter(Outcome::Win));
+        setTitleImage(isPlayedOut && title ? *title : PathId::InstantWinResult, titleCenter());
         if (hasWinnerBanner_) showWinnerBanner();
         playEffect(Outcome::Win);
     } else if (isPlayedOut && title) {
-        setTitleImage(*title, titleCenter(Outcome::Loss));
+        setTitleImage(*title, titleCenter());
         playEffect(Outcome::Loss);
     }
 }
@@ -54,9 +53,8 @@ void ShedResult::prepareAmount(int change) {
     if (change != 0) setAmount(change);
 }
 
-Vec2 ShedResult::titleCenter(Outcome outcome) const {
-    return {panelBox().center().x,
-            panelBox().getMinY() + (outcome == Outcome::Win ? kWinnerTitleY : kLoserTitleY)};
+Vec2 ShedResult::titleCenter() const {
+    return {panelBox().center().x, panelBox().getMinY() + kTitleY};
 }
 
 }  // namespace kovrane

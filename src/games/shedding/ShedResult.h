@@ -28,7 +28,7 @@ public:
 
 private:
     virtual void prepareAmount(int change);
-    virtual Vec2 titleCenter(Outcome outcome) const;
+    virtual Vec2 titleCenter() const;
 
     PlaceImages titles_;
     bool hasWinnerBanner_;

@@ -8,6 +8,10 @@ namespace kovrane::tabirdla {
 namespace {
 
 constexpr int kCardsPerSideRow = 6;
+// The top seat's name plate begins here, so its open hand keeps to the left of it: on one row while the cards
+// stay this far apart, and on two beyond.
+constexpr float kTopHandRight = 343;
+constexpr float kLeastTopSpacing = 20;
 constexpr int kTopMeldRow = 2;
 
 float cardX(Align align, float areaWidth, float spacing, int index, int count) {
@@ -24,10 +28,18 @@ Vec2 discardOffset(const ViewLayout& view, int index, int count) {
 
 Vec2 smallHandOffset(const ViewLayout& view, int index, int count) {
     if (view.rowAlign == Align::Center) {
-        // Six cards fill the area. A longer hand closes up rather than run over the side seats' melds.
-        const float fitting =
-            (kRowArea.width - kSmallCard.width) / static_cast<float>(std::max(count - 1, 1));
-        return {cardX(view.rowAlign, kRowArea.width, std::min(kRowSpacing, fitting), index, count), 0};
+        // A hand closes up rather than run over the side seats' melds. Its second row lies behind the first.
+        const float width = kTopHandRight - view.rowArea.x;
+        const auto spacing = [width](int cards) {
+            return std::min(kRowSpacing,
+                            (width - kSmallCard.width) / static_cast<float>(std::max(cards - 1, 1)));
+        };
+        if (spacing(count) >= kLeastTopSpacing)
+            return {cardX(view.rowAlign, width, spacing(count), index, count), 0};
+        const int back = (count + 1) / 2;
+        if (index < back) return {cardX(view.rowAlign, width, spacing(back), index, back), kRowStep};
+        const int front = count - back;
+        return {cardX(view.rowAlign, width, spacing(front), index - back, front), 0};
     }
     if (count <= kCardsPerSideRow) return discardOffset(view, index, count);
     // Aligned as a row of five, the upper row stands out over the lower one by a card.

@@ -134,6 +134,13 @@ void ResultEffect::slideInAmount(float seconds) {
     amountLabel_->runAction(engine::MoveTo::create(seconds, place));
 }
 
+std::vector<const engine::Node*> ResultEffect::shownReadings() const {
+    std::vector<const engine::Node*> shown;
+    if (titleSprite_ && titleSprite_->isVisible()) shown.push_back(titleSprite_.get());
+    if (amountLabel_->isVisible()) shown.push_back(amountLabel_.get());
+    return shown;
+}
+
 void ResultEffect::after(float seconds, Callback<> step) {
     runAction(engine::Sequence::create(
         {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step))}));

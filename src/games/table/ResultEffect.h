@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/PathId.h"
 #include "core/Types.h"
 #include "engine/Layer.h"
@@ -41,6 +43,9 @@ public:
     void slideInAmount(float seconds = 0.2f);
 
     void after(float seconds, Callback<> step);
+
+    // What a player reads here, the title and the amount, while each is on show.
+    std::vector<const engine::Node*> shownReadings() const;
 
 protected:
     int position() const { return position_; }

@@ -169,6 +169,7 @@ TEST_F(BaAnimalcayJourney, PutsEachAmountOverItsPanelAndTheLeftmostOneInwards) {
             << "seat " << number;
     }
     wait(0.6f);
+    EXPECT_THAT(coveredReadings(), IsEmpty());
     snapshot("baanimalcay_result");
 }
 

@@ -146,6 +146,7 @@ TEST_F(LiengJourney, PaysTheWinnersOfAShowdownTwoSecondsApart) {
     wait(1);
     EXPECT_TRUE(shows(PathId::WinResult));
     EXPECT_FALSE(shows(PathId::DrawResult));
+    EXPECT_THAT(coveredReadings(), IsEmpty());
     snapshot("lieng_payout");
     EXPECT_EQ(potText(), "400");
     wait(2);

@@ -151,6 +151,9 @@ TEST_F(BinhPlay, RevealsTheRowsFromBackToFrontAndEndsOnTheServersMoney) {
     EXPECT_THAT(labels(), IsEmpty());
     EXPECT_TRUE(shows("+1.300") && shows("-100") && shows("-1.200"));
     EXPECT_THAT(cutAmounts(), IsEmpty());
+    // The user's own total rises where the hands' gains did, beside the panel and over the user's cards.
+    for (const std::string& covered : coveredReadings({}, cardCorners(CardSet::Small)))
+        EXPECT_THAT(covered, testing::StartsWith("+1.300 on an own card"));
     for (const int number : {1, 2, 3}) EXPECT_TRUE(panelShows(number, moneyAt(number))) << number;
     wait(3.5f);
     EXPECT_FALSE(shows("+1.300"));

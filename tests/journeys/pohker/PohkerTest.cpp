@@ -114,6 +114,7 @@ TEST_F(PohkerJourney, PaysByPlaceAndLiftsTheWinningCardsOfThoseWhoHaveOne) {
     snapshot("pohker_payout");
     EXPECT_TRUE(shows(kPairPicture));
     EXPECT_TRUE(shows(PathId::WinResult));
+    EXPECT_THAT(coveredReadings(), IsEmpty());
     EXPECT_THAT(lifts(bettorAt(2).cardView()), ElementsAre(10, 0));
     EXPECT_THAT(lifts(sharedRow()), ElementsAre(30, 0, 0, 0, 0));
     wait(1.9f);

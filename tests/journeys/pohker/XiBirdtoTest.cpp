@@ -180,6 +180,7 @@ TEST_F(XiBirdtoJourney, NamesEveryHandAtTheShowdownUntilThePayoutBegins) {
     snapshot("xibirdto_payout");
     EXPECT_FALSE(shows(kPairPicture));
     EXPECT_TRUE(shows(PathId::WinResult));
+    EXPECT_THAT(coveredReadings(), IsEmpty());
     EXPECT_TRUE(showsServerBalances());
     wait(2);
     EXPECT_FALSE(shows(PathId::WinResult));

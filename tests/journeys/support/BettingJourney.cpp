@@ -108,6 +108,16 @@ bool BettingJourney::drawsIn(const engine::Shown& shown, const Rect& area) {
     return false;
 }
 
+std::vector<Rect> BettingJourney::ownCardBoxes() const {
+    const OPlayer* own = board().getOwnPlayer();
+    if (!own) return {};
+    std::vector<Rect> boxes;
+    for (const engine::Shown& sprite : visibleSprites()) {
+        if (sprite.node->getParent() == &bettorAt(own->seat).cardView()) boxes.push_back(sprite.box);
+    }
+    return boxes;
+}
+
 std::vector<int> BettingJourney::ownCardsUnderTheSlider() const {
     const engine::Node& row = bettorAt(board().getOwnPlayer()->seat).cardView();
     // Back to front, so what lies over a card comes after it.

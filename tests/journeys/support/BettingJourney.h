@@ -30,6 +30,8 @@ public:
     std::vector<int> cardsAt(int seatNumber) const;
     // The pictures that a visible pixel of the slider lies on, whichever is drawn over the other.
     static std::vector<engine::Shown> underTheSlider();
+    // The user's own cards are those of the user's row.
+    std::vector<Rect> ownCardBoxes() const override;
     // The positions in the user's hand of the cards over which a part of the slider is drawn.
     std::vector<int> ownCardsUnderTheSlider() const;
     // The call, raise, all-in and fold buttons that are on offer, in that order.

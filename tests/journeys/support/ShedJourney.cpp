@@ -40,6 +40,7 @@ void ShedJourney::expectReadableResult(int cardsLeft) {
     }
     finishWith({kMe, 2, 3, 4});
     wait(2.5f);
+    EXPECT_THAT(coveredReadings(), testing::IsEmpty());
 
     // The last trick stays where it lies unless an open hand would cover it.
     bool isInTheWay = false;

@@ -5,8 +5,11 @@
 
 #include "core/RPath0.h"
 #include "core/RText.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
+#include "games/table/ResultEffect.h"
 #include "model/ChatPopup.h"
 #include "model/OBoard.h"
 #include "model/OGame.h"
@@ -28,6 +31,27 @@ template <class T>
 T& existing(T* thing, const char* what) {
     if (!thing) throw std::runtime_error(std::string("There is no ") + what);
     return *thing;
+}
+
+// The part of a picture's box that is not all but transparent: a title's picture leaves room around it.
+Rect opaqueBox(const engine::Sprite& sprite, const Rect& box) {
+    constexpr int kFaint = 32;
+    const engine::Image* image = engine::Image::createWithFile(sprite.getFileName());
+    if (!image || image->getWidth() == 0 || image->getHeight() == 0) return box;
+    int left = image->getWidth(), right = -1, top = image->getHeight(), bottom = -1;
+    for (int y = 0; y < image->getHeight(); ++y) {
+        for (int x = 0; x < image->getWidth(); ++x) {
+            if (image->getPixel(x, y).a < kFaint) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {};
+    const float scaleX = box.size.width / static_cast<float>(image->getWidth());
+    const float scaleY = box.size.height / static_cast<float>(image->getHeight());
+    return {{box.getMinX() + static_cast<float>(left) * scaleX,
+             box.getMinY() + static_cast<float>(image->getHeight() - 1 - bottom) * scaleY},
+            {static_cast<float>(right - left + 1) * scaleX, static_cast<float>(bottom - top + 1) * scaleY}};
 }
 
 }  // namespace
@@ -128,6 +152,69 @@ std::vector<std::string> TableJourney::bubbles() {
         if (dynamic_cast<const ChatPopup*>(label->getParent())) texts.push_back(label->getText());
     }
     return texts;
+}
+
+std::vector<std::string> TableJourney::coveredReadings(const std::vector<Sight>& covers,
+                                                       const std::vector<Reading>& alsoRead) const {
+    struct Seen {
+        std::string name;
+        Rect box;
+    };
+    // A label's box leaves room above its capitals and below its baseline.
+    constexpr float kLineRoom = 3;
+    std::vector<Seen> readings;
+    for (const PlayerCac* panel : visibleNodes<PlayerCac>()) {
+        for (const engine::Label* label : visibleNodes<engine::Label>()) {
+            if (label->getParent() != panel || label->getString().empty()) continue;
+            const Rect box = worldBox(label);
+            readings.push_back({label->getString(),
+                                {{box.getMinX(), box.getMinY() + kLineRoom},
+                                 {box.size.width, std::max(box.size.height - 2 * kLineRoom, 0.f)}}});
+        }
+    }
+    for (const Rect& card : ownCardBoxes()) readings.push_back({"an own card", card});
+    for (const auto& [name, box] : alsoRead) readings.push_back({name, box});
+
+    std::vector<Seen> over;
+    for (const ResultEffect* result : visibleNodes<ResultEffect>()) {
+        for (const engine::Node* shown : result->shownReadings()) {
+            const auto* figure = dynamic_cast<const engine::LabelAtlas*>(shown);
+            const auto* picture = dynamic_cast<const engine::Sprite*>(shown);
+            if (figure) over.push_back({figure->getString(), worldBox(figure)});
+            if (picture) over.push_back({picture->getFileName(), opaqueBox(*picture, worldBox(picture))});
+        }
+    }
+    for (const Sight& cover : covers) {
+        for (const engine::Shown& shown : cover.find()) over.push_back({cover.name(), shown.box});
+    }
+
+    std::vector<std::string> covered;
+    for (const Seen& cover : over) {
+        for (const Seen& reading : readings) {
+            if (cover.box.intersectsRect(reading.box)) covered.push_back(cover.name + " on " + reading.name);
+        }
+    }
+    return covered;
+}
+
+std::vector<TableJourney::Reading> TableJourney::cardCorners(CardSet set) {
+    constexpr Size kCorner{17, 30};
+    std::vector<Reading> corners;
+    for (const int card : shownCards(set)) {
+        if (card == kFaceDownCard) continue;
+        const Rect box = boxOf(cardPicture(card, set));
+        corners.emplace_back(std::to_string(card),
+                             Rect{{box.getMinX(), box.getMaxY() - kCorner.height}, kCorner});
+    }
+    return corners;
+}
+
+std::vector<Rect> TableJourney::ownCardBoxes() const {
+    std::vector<Rect> boxes;
+    for (const int card : shownCards(CardSet::Large)) {
+        if (card != kFaceDownCard) boxes.push_back(boxOf(cardPicture(card, CardSet::Large)));
+    }
+    return boxes;
 }
 
 PathId TableJourney::cardPicture(int card, CardSet set) {

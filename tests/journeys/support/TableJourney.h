@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CardImages.h"
@@ -64,6 +66,17 @@ public:
     static std::vector<int> seatsWithRing();
     // What the speech bubbles say. A bubble breaks its text into several labels, so `shows` does not find it.
     static std::vector<std::string> bubbles();
+
+    // What lies over a seat's name or balance, over one of the user's own cards or over something else that
+    // must be read, each as "<what> on <what>": the titles and amounts of the results, and whatever the
+    // covers find.
+    using Reading = std::pair<std::string, Rect>;
+    std::vector<std::string> coveredReadings(const std::vector<Sight>& covers = {},
+                                             const std::vector<Reading>& alsoRead = {}) const;
+    // The corners of the cards on show in that set, which name them.
+    static std::vector<Reading> cardCorners(CardSet set);
+    // Where the user's own cards lie.
+    virtual std::vector<Rect> ownCardBoxes() const;
 
     static PathId cardPicture(int card, CardSet set);
     // The cards on show in that set, face-down ones as -1, in the order of drawing.

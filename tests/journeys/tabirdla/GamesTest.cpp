@@ -39,6 +39,11 @@ TEST_F(TaBirdlaJourney, TheResultShowsPointsThenBadgesThenMoney) {
     EXPECT_FALSE(shows("+700"));
     wait(1.6f);
     EXPECT_TRUE(shows("+700") && shows("-400"));
+    // Nine cards open at the top still leave its player's name and balance to be read.
+    std::vector<Sight> openCards;
+    for (const int card : shownCards(CardSet::Small))
+        openCards.emplace_back(cardPicture(card, CardSet::Small));
+    EXPECT_THAT(coveredReadings(openCards), IsEmpty());
     snapshot("tabirdla-result");
 
     table().newRound();

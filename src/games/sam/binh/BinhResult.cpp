@@ -1,7 +1,5 @@
 #include "games/sam/binh/BinhResult.h"
 
-#include <array>
-
 #include "engine/Actions.h"
 #include "engine/LabelAtlas.h"
 #include "games/table/SeatView.h"
@@ -16,11 +14,9 @@ constexpr float kStepSeconds = 0.5f;
 // From the bottom-right corner of the user's own panel.
 constexpr Vec2 kOwnGainOffset{20, 44};
 
-// By the seat's position. Each names the point of the total and of the panel's width that are aligned.
-constexpr std::array kTotalAnchors{anchor::kBottom, anchor::kBottomRight, anchor::kBottom,
-                                   anchor::kBottomLeft};
-// Above the panel's bottom edge. Over the top seat the screen ends sooner, and the total stops at its top.
-constexpr float kTotalHeight = 80;
+// Above the top seat's panel's bottom edge, where the screen ends sooner and the total stops at its top.
+constexpr float kTopTotalHeight = 80;
+constexpr int kTopView = 2;
 constexpr float kFadeSeconds = 3;
 constexpr std::uint8_t kFaded = 50;
 constexpr std::uint8_t kOpaque = 255;
@@ -40,13 +36,17 @@ void BinhResult::setOwnAmount(int amount) {
     setAmount(amount, Vec2{panel.getMaxX(), panel.getMinY()} + kOwnGainOffset, anchor::kBottomLeft);
 }
 
+void BinhResult::setAmountBelowName(int amount) {
+    // Risen to the panel's bottom edge, it would cover the name.
+    setAmount(amount, {panelBox().center().x, panelBox().getMinY() - kBelowNamePlate}, anchor::kCenter);
+}
+
 void BinhResult::placeHandResult(int gain, bool isMisset) {
     const Rect& panel = panelBox();
     if (position() == 0) {
         setOwnAmount(gain);
     } else {
-        // Risen to the panel's bottom edge, it would cover the name.
-        setAmount(gain, {panel.center().x, panel.getMinY() - kBelowNamePlate}, anchor::kCenter);
+        setAmountBelowName(gain);
     }
 
     if (gain > 0) {
@@ -72,11 +72,14 @@ void BinhResult::showMoney(int amount) {
     if (amount == 0) return;
     setVisible(true);
     // Above the user's own panel lie the corner buttons, so the total rises where the hands' gains did.
+    // A side seat's open cards lie above its panel, so there too the total rises where the hands' gains did.
     if (position() == 0) {
         setOwnAmount(amount);
+    } else if (position() == kTopView) {
+        setAmount(amount, panelBox().origin + Vec2{panelBox().size.width / 2, kTopTotalHeight},
+                  anchor::kBottom);
     } else {
-        const Vec2 anchor = kTotalAnchors.at(position());
-        setAmount(amount, panelBox().origin + Vec2{anchor.x * panelBox().size.width, kTotalHeight}, anchor);
+        setAmountBelowName(amount);
     }
     riseAmount();
     amountLabel().runAction(engine::Sequence::create(

@@ -18,6 +18,8 @@ public:
 private:
     // Right of the user's own panel.
     void setOwnAmount(int amount);
+    // Below the name plate of another seat.
+    void setAmountBelowName(int amount);
     // The amount and the title of one hand, with its sound.
     void placeHandResult(int gain, bool isMisset);
     void riseAmount();

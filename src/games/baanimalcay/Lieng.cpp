@@ -26,7 +26,12 @@ constexpr auto kBets = withOwnSeatShifted(kSixBets);
 
 constexpr TableLayout kTable{
     .tableImage = PathId{619}, .seats = kSeats, .dealOrigin = kThreeCardDeck, .ownCardSize = kSmallCard};
-constexpr TurnBarLayout kBar{.foldButton = {274, 10}, .slider = {405, 52}};
+// In the bar's row the slider's bubble would lie over the user's bet, its track over the next seat's cards
+// and its knob, at the most, over that seat's avatar, whatever the hand. It lies above the two bets instead,
+// between the side seats' cards and under the top seats' bets.
+constexpr TurnBarLayout kBar{.foldButton = {274, 10},
+                             .slider = {405, 52},
+                             .sliderMove = SliderMove{.fromHandSize = 0, .position = {262, 170}}};
 
 }  // namespace
 

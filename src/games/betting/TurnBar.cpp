@@ -37,8 +37,8 @@ void TurnBar::offerMoves(std::optional<BetRange> raise, std::size_t handSize) {
     if (!raise) return;
     raiseButton_->setVisible(true);
     allInButton_->setVisible(true);
-    const bool isLong = layout_.longHand > 0 && handSize >= layout_.longHand;
-    moveSlider(isLong ? layout_.sliderOverLongHand : layout_.slider);
+    const std::optional<SliderMove>& move = layout_.sliderMove;
+    moveSlider(move && handSize >= move->fromHandSize ? move->position : layout_.slider);
     showSlider(*raise);
 }
 

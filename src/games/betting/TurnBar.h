@@ -8,15 +8,20 @@
 
 namespace kovrane {
 
+// Where the slider lies instead of its place in the bar, once the user's hand holds `fromHandSize` cards or
+// more: there it would cover the cards, a bet or a seat.
+struct SliderMove {
+    std::size_t fromHandSize = 0;
+    Vec2 position;
+};
+
 struct TurnBarLayout {
     ReadyBarLayout ready = kBettingReadyBar;
     // All-in, raise and call follow it to the right.
     Vec2 foldButton;
     Vec2 slider;
-    // From this many cards on, the user's hand reaches under the slider, which then lies at
-    // `sliderOverLongHand` instead. 0 where no hand does.
-    std::size_t longHand = 0;
-    Vec2 sliderOverLongHand;
+    // None where the slider is clear of everything at every hand size.
+    std::optional<SliderMove> sliderMove;
 };
 
 // The moves of a game that is bet in turns. A move takes all of them away until the next turn.

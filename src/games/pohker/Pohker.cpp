@@ -34,7 +34,12 @@ constexpr std::array<RowPlace, 6> kRows{{
 constexpr Vec2 kOpenCards{225.5F, 197};
 constexpr Vec2 kOpenCardOrigin{378, 380};
 constexpr Vec2 kPot{357, 300};
-constexpr TurnBarLayout kBar{.foldButton = {260, 10}, .slider = {405, 52}};
+// In the bar's row the knob at the most lies over the next seat's avatar and name. A little to the left it
+// keeps clear of them. No place at this table clears that seat's cards and bet as well: the knob travels
+// further than the room between the two hands, and the bets close the room above them.
+constexpr TurnBarLayout kBar{.foldButton = {260, 10},
+                             .slider = {405, 52},
+                             .sliderMove = SliderMove{.fromHandSize = 0, .position = {372, 52}}};
 
 }  // namespace
 

@@ -46,8 +46,7 @@ constexpr Vec2 kPot{356, 313};
 constexpr TurnBarLayout kBar{.ready = {.readyButton = {354, 36}},
                              .foldButton = {260, 12},
                              .slider = {510, 62},
-                             .longHand = 4,
-                             .sliderOverLongHand = {295, 181}};
+                             .sliderMove = SliderMove{.fromHandSize = 4, .position = {295, 181}}};
 
 constexpr PathId kNoticeBox{71};
 constexpr Rect kNoticeInsets{25, 13, 148, 10};

@@ -16,7 +16,7 @@ constexpr int kAllIn = 3;
 constexpr int kFold = 4;
 constexpr PathId kProfileEntry{200};
 
-// The user sits on seat 1 and plays for 100 against seats 2 and 4.
+// The user sits on seat 1 and plays for 100 against seats 2 and 4, or against whom the hand names.
 class LiengJourney : public BettingJourney {
 protected:
     void setRecord(int number, const Bytes& cards, int points = -1, bool plays = true) {
@@ -30,9 +30,11 @@ protected:
         seat(number).data = record.raw(counted(cards));
     }
 
-    void startHand(int firstSeat) {
-        enterTable(arrangeTable(GameType::Lieng, 1, {2, 4}));
-        for (const int number : {1, 2, 4}) {
+    void startHand(int firstSeat, std::initializer_list<int> opponents = {2, 4}) {
+        enterTable(arrangeTable(GameType::Lieng, 1, opponents));
+        std::vector<int> players{1};
+        players.insert(players.end(), opponents);
+        for (const int number : players) {
             bets_[number] = -table().credit(seat(number), -100);
             setRecord(number, number == 1 ? Bytes{8, 21, 59} : Bytes(3, kHidden));
         }
@@ -93,6 +95,17 @@ TEST_F(LiengJourney, DealsAfterASecondAndSendsTheRaiseThatTheSliderShows) {
     EXPECT_TRUE(showsServerBalances());
     tap(PathId::AllInButton);
     EXPECT_THAT(takeMoves(), ElementsAre(Writer().byte(kAllIn).int32(table().money(seat(1))).bytes()));
+}
+
+// In the bar's row, the bubble would lie over the user's bet and the track over the next seat's cards.
+TEST_F(LiengJourney, KeepsTheSliderClearOfEveryCardBetSeatAndButtonAtAFullTable) {
+    startHand(6, {2, 3, 4, 5, 6});
+    wait(1);
+    waitForDeal(18);
+    reportBet(6, kRaise, 10000, 1);
+    ASSERT_EQ(offeredMoves().size(), 4U);
+    EXPECT_THAT(underTheSliderAtEitherEnd(), IsEmpty());
+    snapshot("lieng_slider_most");
 }
 
 TEST_F(LiengJourney, OffersOnlyCallAndFoldWhenTheCallTakesEverything) {

@@ -4,7 +4,7 @@
 
 namespace kovrane {
 
-// The user sits on seat 1 and plays for 100 against seats 2 and 4.
+// The user sits on seat 1 and plays for 100 against seats 2 and 4, or against whom the hand names.
 class FiveCardJourney : public BettingJourney {
 protected:
     static constexpr int kCall = 3;
@@ -23,9 +23,11 @@ protected:
     }
 
     // The user's cards are 12 and 20.
-    void startHand(GameType game, int firstSeat) {
-        enterTable(arrangeTable(game, 1, {2, 4}));
-        for (const int number : {1, 2, 4}) {
+    void startHand(GameType game, int firstSeat, std::initializer_list<int> opponents = {2, 4}) {
+        enterTable(arrangeTable(game, 1, opponents));
+        std::vector<int> players{1};
+        players.insert(players.end(), opponents);
+        for (const int number : players) {
             table().credit(seat(number), -100);
             setRecord(number, number == 1 ? Bytes{12, 20} : Bytes(2, kHidden));
         }

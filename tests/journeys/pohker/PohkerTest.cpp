@@ -78,6 +78,24 @@ TEST_F(PohkerJourney, TurnsTheSharedCardsOntoACentredRowBeforeEachRound) {
     EXPECT_THAT(sharedCards(), ElementsAre(0, 1, 2, 3, 51));
 }
 
+// No place at this table clears the next seat's cards and bet; the slider keeps clear of all else.
+TEST_F(PohkerJourney, KeepsTheSliderClearOfEveryCardBetSeatAndButtonAtAFullTable) {
+    startHand(GameType::Pohker, 6, {2, 3, 4, 5, 6});
+    wait(1);
+    waitForDeal(12);
+    reportBet(6, kRaise, 10000, 1);
+    for (const Bytes& cards : {Bytes{0, 1, 2}, Bytes{3}, Bytes{51}, Bytes{}}) {
+        ASSERT_EQ(offeredMoves().size(), 4U);
+        const BettingPlayer& next = bettorAt(2);
+        EXPECT_THAT(underTheSliderAtEitherEnd({&next.cardView(), &next.betView()}), IsEmpty())
+            << sharedCards().size() << " shared cards";
+        if (cards.empty()) break;
+        act(2, kDealRound, round(1, cards));
+        wait(1.5f);
+    }
+    snapshot("pohker_slider_most");
+}
+
 TEST_F(PohkerJourney, LosesNoCardWhenTheServerIsAheadOfTheDeal) {
     startHand(GameType::Pohker, 1);
     act(2, kDealRound, round(2, {0, 1, 2}));

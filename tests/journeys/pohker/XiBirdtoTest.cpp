@@ -75,20 +75,13 @@ TEST_F(XiBirdtoJourney, ChoosesACardAndCollectsFive) {
 
 // Whichever way round they are drawn, a card or a button under the slider hides one of them in part.
 TEST_F(XiBirdtoJourney, KeepsTheSliderClearOfTheCardsAndTheButtonsAtEveryHandSize) {
-    const auto namesUnderTheSlider = [] {
-        std::vector<std::string> names;
-        for (const engine::Shown& sprite : underTheSlider()) names.push_back(sprite.name);
-        return names;
-    };
     openHands();
     wait(3);
     for (const Bytes& cards : {Bytes{2, 3, 4}, Bytes{5, 6, 7}, Bytes{8, 9, 10}, Bytes{}}) {
         ASSERT_EQ(offeredMoves().size(), 4U);
         const std::size_t handSize = cardsAt(1).size();
         if (handSize == 5) snapshot("xibirdto_five");
-        EXPECT_THAT(namesUnderTheSlider(), IsEmpty()) << handSize << " cards, at the least";
-        slideTo(230);
-        EXPECT_THAT(namesUnderTheSlider(), IsEmpty()) << handSize << " cards, at the most";
+        EXPECT_THAT(underTheSliderAtEitherEnd(), IsEmpty()) << handSize << " cards";
         if (cards.empty()) break;
         act(2, kDealRound, round(1, {3}, cards));
         wait(1.4f);

@@ -1,7 +1,9 @@
 #include "tests/journeys/support/BettingJourney.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
+#include <utility>
 
 #include "engine/Image.h"
 #include "engine/Label.h"
@@ -79,30 +81,37 @@ std::vector<engine::Shown> BettingJourney::underTheSlider() {
         if (other.box.containsPoint(track.origin) &&
             other.box.containsPoint({track.getMaxX(), track.getMaxY()}))
             continue;
-        const auto drawsOver = [&other](const engine::Shown& part) { return drawsIn(part, other.box); };
-        if (std::ranges::any_of(parts, drawsOver)) covered.push_back(other);
+        const auto meets = [&other](const engine::Shown& part) { return drawnTogether(part, other); };
+        if (std::ranges::any_of(parts, meets)) covered.push_back(other);
     }
     return covered;
 }
 
-bool BettingJourney::drawsIn(const engine::Shown& shown, const Rect& area) {
-    constexpr int kLeastAlpha = 32;
-    const auto& sprite = static_cast<const engine::Sprite&>(*shown.node);
-    const engine::Image* image = sprite.getTexture() ? sprite.getTexture()->getImage() : nullptr;
-    if (!image || !shown.box.intersectsRect(area)) return false;
-    const Rect cut = sprite.getTextureRect();
-    const Rect box = shown.box;
-    const float left = std::max(box.getMinX(), area.getMinX());
-    const float right = std::min(box.getMaxX(), area.getMaxX());
-    const float bottom = std::max(box.getMinY(), area.getMinY());
-    const float top = std::min(box.getMaxY(), area.getMaxY());
-    for (float y = bottom + 0.5f; y < top; ++y) {
-        for (float x = left + 0.5f; x < right; ++x) {
-            const auto column =
-                static_cast<int>(cut.getMinX() + (x - box.getMinX()) / box.size.width * cut.size.width);
-            const auto row =
-                static_cast<int>(cut.getMinY() + (box.getMaxY() - y) / box.size.height * cut.size.height);
-            if (image->getPixel(column, row).a > kLeastAlpha) return true;
+std::vector<std::string> BettingJourney::underTheSliderAtEitherEnd(
+    std::initializer_list<const engine::Node*> besides) {
+    const auto isBeside = [besides](const engine::Shown& picture) {
+        for (const engine::Node* node = picture.node; node; node = node->getParent()) {
+            if (std::ranges::find(besides, node) != besides.end()) return true;
+        }
+        return false;
+    };
+    std::vector<std::string> names;
+    for (const auto& [x, end] : {std::pair{0.0f, "least"}, std::pair{BetSlider::kWidth, "most"}}) {
+        slideTo(x);
+        for (const engine::Shown& picture : underTheSlider()) {
+            if (isBeside(picture)) continue;
+            names.push_back(std::filesystem::path(picture.name).filename().string() + " at the " + end);
+        }
+    }
+    return names;
+}
+
+bool BettingJourney::drawnTogether(const engine::Shown& one, const engine::Shown& other) {
+    const float right = std::min(one.box.getMaxX(), other.box.getMaxX());
+    const float top = std::min(one.box.getMaxY(), other.box.getMaxY());
+    for (float y = std::max(one.box.getMinY(), other.box.getMinY()) + 0.5f; y < top; ++y) {
+        for (float x = std::max(one.box.getMinX(), other.box.getMinX()) + 0.5f; x < right; ++x) {
+            if (drawsAt(one, {x, y}) && drawsAt(other, {x, y})) return true;
         }
     }
     return false;
@@ -116,6 +125,21 @@ std::vector<Rect> BettingJourney::ownCardBoxes() const {
         if (sprite.node->getParent() == &bettorAt(own->seat).cardView()) boxes.push_back(sprite.box);
     }
     return boxes;
+}
+
+bool BettingJourney::drawsAt(const engine::Shown& shown, Vec2 point) {
+    constexpr int kLeastAlpha = 32;
+    const auto& sprite = static_cast<const engine::Sprite&>(*shown.node);
+    const engine::Image* image = sprite.getTexture() ? sprite.getTexture()->getImage() : nullptr;
+    // What cannot be read is taken as drawn all over.
+    if (!image) return true;
+    const Rect cut = sprite.getTextureRect();
+    const Rect& box = shown.box;
+    const auto column =
+        static_cast<int>(cut.getMinX() + (point.x - box.getMinX()) / box.size.width * cut.size.width);
+    const auto row =
+        static_cast<int>(cut.getMinY() + (box.getMaxY() - point.y) / box.size.height * cut.size.height);
+    return image->getPixel(column, row).a > kLeastAlpha;
 }
 
 std::vector<int> BettingJourney::ownCardsUnderTheSlider() const {

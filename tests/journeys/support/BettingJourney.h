@@ -28,10 +28,14 @@ public:
     }
     // The pictures in a seat's row, face-down cards as -1.
     std::vector<int> cardsAt(int seatNumber) const;
-    // The pictures that a visible pixel of the slider lies on, whichever is drawn over the other.
+    // The pictures that draw a visible pixel where the slider does, whichever is drawn over the other.
     static std::vector<engine::Shown> underTheSlider();
     // The user's own cards are those of the user's row.
     std::vector<Rect> ownCardBoxes() const override;
+    // The same, named with the end, with the knob dragged to the least and then to the most. Pictures within
+    // the widgets `besides` are left out.
+    std::vector<std::string> underTheSliderAtEitherEnd(
+        std::initializer_list<const engine::Node*> besides = {});
     // The positions in the user's hand of the cards over which a part of the slider is drawn.
     std::vector<int> ownCardsUnderTheSlider() const;
     // The call, raise, all-in and fold buttons that are on offer, in that order.
@@ -44,8 +48,9 @@ public:
     void playHand(const std::function<void()>& play);
 
 private:
-    // Whether a visible pixel of the sprite lies in the area.
-    static bool drawsIn(const engine::Shown& sprite, const Rect& area);
+    // Whether the two sprites draw a visible pixel at one place.
+    static bool drawnTogether(const engine::Shown& one, const engine::Shown& other);
+    static bool drawsAt(const engine::Shown& sprite, Vec2 point);
     static std::string textIn(const engine::Node& widget);
 };
 

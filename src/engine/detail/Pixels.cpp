@@ -165,8 +165,10 @@ void maskBySweep(Bitmap& bitmap, float fraction, const SweepGeometry& geometry) 
     constexpr float kTurn = 2 * std::numbers::pi_v<float>;
     for (std::size_t at = 0; at < bitmap.pixels.size(); ++at) {
         std::uint32_t& pixel = bitmap.pixels[at];
-        if (pixel == 0) continue;
-        pixel = faded(pixel, coverageAt((fraction * kTurn - geometry.angles[at]) * geometry.distances[at]));
+        const float inside = (fraction * kTurn - geometry.angles[at]) * geometry.distances[at];
+        // Most pixels lie wholly inside the sweep or wholly outside it.
+        if (pixel == 0 || inside >= 0.5f) continue;
+        pixel = inside <= -0.5f ? 0 : faded(pixel, coverageAt(inside));
     }
 }
 

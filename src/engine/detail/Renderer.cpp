@@ -44,6 +44,22 @@ void givePixelsBack() {
 #endif
 }
 
+// The smallest rectangle that holds every pixel that is not clear.
+PixelRect inkOf(const Bitmap& bitmap) {
+    int left = bitmap.width, right = 0, top = bitmap.height, bottom = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const std::uint32_t* row = bitmap.row(y);
+        for (int x = 0; x < bitmap.width; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    return right > left ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
 }  // namespace
 
 bool isSoftware(SDL_Renderer* renderer) {
@@ -52,9 +68,12 @@ bool isSoftware(SDL_Renderer* renderer) {
 }
 
 bool Renderer::Drawn::looksLike(const Drawn& other) const {
-    if (isEmpty(bounds) && isEmpty(other.bounds)) return true;
-    return bounds == other.bounds && clip == other.clip && command.tint == other.command.tint &&
-           placement == other.placement;
+    return clip == other.clip && command.tint == other.command.tint && placement == other.placement;
+}
+
+PixelRect Renderer::Drawn::inkTarget() const {
+    const PixelRect& target = placement->target;
+    return {target.x + picture->ink.x, target.y + picture->ink.y, picture->ink.width, picture->ink.height};
 }
 
 bool Renderer::Drawn::hides(const PixelRect& area) const {
@@ -114,7 +133,8 @@ void Renderer::forgetPictures() {
     frame_.reset();
     frameSize_ = {};
     index_.clear();
-    pictures_.clear();
+    shown_.clear();
+    spare_.clear();
     ring_.reset();
     backdrops_.clear();
     bytes_ = 0;
@@ -191,13 +211,22 @@ std::vector<PixelRect> Renderer::update(const Canvas& canvas, bool whole) {
 
 void Renderer::keep(Drawn& drawn) {
     if (!drawn.placement || isEmpty(drawn.bounds) || isFill(drawn.placement->recipe)) return;
-    drawn.picture = &pictureFor(drawn.placement->recipe);
-    if (drawn.picture->shownBy++ == 0) bytesShown_ += drawn.picture->bytes;
+    const Pictures::iterator picture = pictureFor(drawn.placement->recipe).self;
+    if (picture->shownBy++ == 0) {
+        bytesShown_ += picture->bytes;
+        shown_.splice(shown_.begin(), spare_, picture);
+    }
+    drawn.picture = &*picture;
+    // Clear margins, such as those of a line of text, need not be drawn.
+    drawn.bounds = intersection(drawn.inkTarget(), drawn.clip);
 }
 
 void Renderer::letGo(Drawn& drawn) {
     if (!drawn.picture) return;
-    if (--drawn.picture->shownBy == 0) bytesShown_ -= drawn.picture->bytes;
+    if (--drawn.picture->shownBy == 0) {
+        bytesShown_ -= drawn.picture->bytes;
+        spare_.splice(spare_.begin(), shown_, drawn.picture->self);
+    }
     drawn.picture = nullptr;
 }
 
@@ -306,7 +335,7 @@ void Renderer::fill(const PixelRect& target, Color4B color) {
 void Renderer::copy(const Drawn& drawn) {
     const Color4B tint = drawn.command.tint;
     SDL_Texture* texture = drawn.picture->texture.get();
-    const SDL_Rect target = toSdl(drawn.placement->target);
+    const SDL_Rect target = toSdl(drawn.inkTarget());
     SDL_SetTextureBlendMode(
         texture, drawn.picture->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -316,19 +345,23 @@ void Renderer::copy(const Drawn& drawn) {
 
 Renderer::Picture& Renderer::pictureFor(const Recipe& recipe) {
     if (const auto known = index_.find(recipe); known != index_.end()) {
-        pictures_.splice(pictures_.begin(), pictures_, known->second);
-        return pictures_.front();
+        if (known->second->shownBy == 0) spare_.splice(spare_.begin(), spare_, known->second);
+        return *known->second;
     }
     Bitmap bitmap = rasteriseOnce(recipe);
     const bool opaque = unpremultiply(bitmap);
+    const PixelRect ink = opaque ? PixelRect{0, 0, bitmap.width, bitmap.height} : inkOf(bitmap);
     SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_.get(), opaque ? kOpaqueFormat : kBitmapFormat,
-                                                  SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), pitchOf(bitmap));
-    const std::size_t bytes = bitmap.pixels.size() * sizeof(std::uint32_t) + kPictureOverhead;
-    pictures_.push_front({recipe, std::move(texture), opaque, bytes});
-    index_.emplace(recipe, pictures_.begin());
+                                                  SDL_TEXTUREACCESS_STATIC, ink.width, ink.height));
+    if (!isEmpty(ink)) {
+        SDL_UpdateTexture(texture.get(), nullptr, bitmap.row(ink.y) + ink.x, pitchOf(bitmap));
+    }
+    const std::size_t bytes = area(ink) * sizeof(std::uint32_t) + kPictureOverhead;
+    spare_.push_front({recipe, std::move(texture), opaque, ink, static_cast<std::size_t>(bytes)});
+    spare_.front().self = spare_.begin();
+    index_.emplace(recipe, spare_.begin());
     bytes_ += bytes;
-    return pictures_.front();
+    return spare_.front();
 }
 
 Bitmap Renderer::rasteriseOnce(const Recipe& recipe) {
@@ -348,13 +381,10 @@ Bitmap Renderer::rasteriseOnce(const Recipe& recipe) {
 
 // Lets go of the pictures that the frame does not show, the longest unused first.
 void Renderer::trim() {
-    for (auto picture = pictures_.end();
-         bytes_ > bytesShown_ + kSpareBytes && picture != pictures_.begin();) {
-        --picture;
-        if (picture->shownBy > 0) continue;
-        bytes_ -= picture->bytes;
-        index_.erase(picture->recipe);
-        picture = pictures_.erase(picture);
+    while (bytes_ > bytesShown_ + kSpareBytes && !spare_.empty()) {
+        bytes_ -= spare_.back().bytes;
+        index_.erase(spare_.back().recipe);
+        spare_.pop_back();
     }
 }
 

@@ -44,9 +44,13 @@ private:
         Recipe recipe;
         SdlPtr<SDL_Texture> texture;
         bool opaque;
+        // The part of the picture that is not clear, which is all that the texture holds.
+        PixelRect ink;
         std::size_t bytes;
         // The commands of the frame that show it. Such a picture is not let go.
         int shownBy = 0;
+        // Its place in whichever list holds it.
+        std::list<Picture>::iterator self;
     };
     using Pictures = std::list<Picture>;
 
@@ -62,6 +66,8 @@ private:
         std::uint64_t serial = 0;
 
         bool looksLike(const Drawn& other) const;
+        // Where the picture's texture goes.
+        PixelRect inkTarget() const;
         // Whether it leaves nothing beneath it to be seen in the area.
         bool hides(const PixelRect& area) const;
     };
@@ -127,8 +133,8 @@ private:
         SweepGeometry geometry;
     };
     std::optional<Ring> ring_;
-    // The most recently made first.
-    Pictures pictures_;
+    // Those that the frame shows, and the others, the most recently shown first.
+    Pictures shown_, spare_;
     std::unordered_map<Recipe, Pictures::iterator, RecipeHash> index_;
     std::size_t bytes_ = 0;
     // Of the pictures that the frame shows.

@@ -270,6 +270,10 @@ std::string still(const Stillness& stillness) {
     return printed("%zu frames, %.2f%%", stillness.framesDrawn, 100 * stillness.processorShare);
 }
 
+double perFrame(const Stillness& stillness) {
+    return stillness.processorShare / static_cast<double>(std::max<std::size_t>(stillness.framesDrawn, 1));
+}
+
 bool isStill(const Stillness& stillness) {
     return stillness.framesDrawn == 0 && stillness.processorShare <= kStillProcessorShare;
 }
@@ -362,9 +366,11 @@ int run(int hands) {
              hall.processorShare <= kMovingProcessorShare);
     printRow("a table of Tlmn on the own turn, ring running, 10 s", "", still(turn), "", movingTarget,
              turn.processorShare <= kMovingProcessorShare);
+    // Per frame drawn, so that the two are compared at the same frame rate.
+    const double dealRatio = perFrame(deal) / perFrame(wholeDeal);
     printRow(printed("a deal at a table of %s, 4 s", played.busiestGame.c_str()), still(wholeDeal),
-             still(deal), printed("%.2fx", deal.processorShare / wholeDeal.processorShare),
-             printed("<= %.2fx", kDealRatio), deal.processorShare <= kDealRatio * wholeDeal.processorShare);
+             still(deal), printed("%.2fx a frame", dealRatio), printed("<= %.2fx", kDealRatio),
+             dealRatio <= kDealRatio);
     printRow(printed("a still screen: a table of %s, 10 s", played.busiestGame.c_str()), still(bareStill),
              still(table), "", stillTarget, isStill(table));
     printRow(printed("%d hands headless: live engine objects", played.hands), "",
@@ -387,8 +393,8 @@ int run(int hands) {
         "the picture cache, whose growth is shown beside them. Otherwise the client draws only the frames "
         "that\n"
         "change, and of those only what changed; the deal is shown beside the same client drawing each such\n"
-        "frame whole, in the bare loop's column. Shares are of one core, in the client's own processor "
-        "time.\n",
+        "frame whole, in the bare loop's column, and the two are compared by processor time for each frame\n"
+        "drawn. Shares are of one core, in the client's own processor time.\n",
         100 * kBusyShare);
     return EXIT_SUCCESS;
 }

@@ -16,6 +16,7 @@
 #include "bench/ClientVisit.h"
 #include "bench/Games.h"
 #include "bench/ProcessStats.h"
+#include "standin/table/Table.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace bench {
@@ -30,10 +31,14 @@ constexpr int kVisits = 3;
 constexpr int kDefaultHands = 1000;
 
 constexpr double kStartRatio = 1.25;
-constexpr double kFrameRatio = 1.3;
+constexpr double kFrameRatio = 0.7;
 constexpr double kMegabyte = 1 << 20;
 constexpr double kExtraMemory = 40 * kMegabyte;
 constexpr double kStillProcessorShare = 0.015;
+// What a screen where little moves may cost, such as the hall's ticker or the ring of a turn.
+constexpr double kMovingProcessorShare = 0.05;
+// Of what drawing each changed frame whole costs, during a deal.
+constexpr double kDealRatio = 1.0 / 3;
 // Flat: less than two kilobytes a hand, which a leak of one card's picture or node per hand exceeds.
 constexpr double kMemoryGrowth = 2 * kMegabyte;
 
@@ -45,6 +50,14 @@ constexpr milliseconds kFirstDeal{6000};
 constexpr milliseconds kTableFrames{15'000};
 constexpr milliseconds kCalmDown{4000};
 constexpr milliseconds kStillTime{10'000};
+constexpr milliseconds kMovingTime{10'000};
+// Long enough for all cards to be dealt, and for the flights to end.
+constexpr milliseconds kAfterTurnStarts{5000};
+constexpr int kTurnSeconds = 60;
+// About as long as the longest deal.
+constexpr milliseconds kDealTime{4000};
+// The game whose own turn is watched: a ring runs on the user's seat, and nothing else moves.
+constexpr kovrane::GameType kTurnGame = kovrane::GameType::Tlmn;
 // Frames that draw at least this share of the most commands seen count as the busiest.
 constexpr double kBusyShare = 0.9;
 
@@ -160,6 +173,34 @@ Stillness watchStill(int processId, FrameReader& frames, Serve serve) {
     return {frames.take().size(), std::chrono::duration<double>(used) / kStillTime};
 }
 
+// The frames drawn and the processor time taken from now on, for that long.
+Stillness watchFor(ClientVisit& visit, milliseconds time) {
+    visit.frames().take();
+    const std::chrono::nanoseconds before = processorTime(visit.processId());
+    visit.serveFor(time);
+    const std::chrono::nanoseconds used = processorTime(visit.processId()) - before;
+    return {visit.frames().take().size(), std::chrono::duration<double>(used) / time};
+}
+
+Stillness watchOwnTurn(const Programs& programs, engine::VirtualDisplay& display) {
+    ClientVisit visit(programs.client, display, "drawn");
+    visit.logIn();
+    visit.playAtDealtTable(kTurnGame, kTurnSeconds);
+    visit.serveUntil([&] { return visit.table().turnUserId == visit.userId(); }, "the user's turn");
+    visit.serveFor(kAfterTurnStarts);
+    return watchFor(visit, kMovingTime);
+}
+
+// `frameReport` says how each changed frame is drawn.
+Stillness watchDeal(const Programs& programs, engine::VirtualDisplay& display, kovrane::GameType game,
+                    const std::string& frameReport) {
+    ClientVisit visit(programs.client, display, frameReport);
+    visit.logIn();
+    visit.watchDealtTable(game);
+    visit.serveUntil([&] { return visit.table().state == standin::TableState::Playing; }, "a deal");
+    return watchFor(visit, kDealTime);
+}
+
 struct StillScreens {
     Stillness hall, table;
 };
@@ -229,6 +270,10 @@ std::string still(const Stillness& stillness) {
     return printed("%zu frames, %.2f%%", stillness.framesDrawn, 100 * stillness.processorShare);
 }
 
+double perFrame(const Stillness& stillness) {
+    return stillness.processorShare / static_cast<double>(std::max<std::size_t>(stillness.framesDrawn, 1));
+}
+
 bool isStill(const Stillness& stillness) {
     return stillness.framesDrawn == 0 && stillness.processorShare <= kStillProcessorShare;
 }
@@ -271,6 +316,11 @@ int run(int hands) {
     const auto bareStills =
         repeat(kVisits, [&] { return watchStillBareLoop(programs, display, bareArguments); });
 
+    std::cerr << "Watching moving screens...\n";
+    const auto turns = repeat(kVisits, [&] { return watchOwnTurn(programs, display); });
+    const auto deals = repeat(kVisits, [&] { return watchDeal(programs, display, *busiest, "drawn"); });
+    const auto wholeDeals = repeat(kVisits, [&] { return watchDeal(programs, display, *busiest, "whole"); });
+
     const double bareStart = median(bareStarts), clientStart = median(clientStarts);
     const double bareFrame = medianOf(bareTables, &Drawing::frameMicroseconds);
     const double clientFrame = medianOf(tables, &Drawing::frameMicroseconds);
@@ -285,6 +335,9 @@ int run(int hands) {
     const Stillness bareStill = stillOf(bareStills, std::identity());
     const Stillness hall = stillOf(stills, &StillScreens::hall);
     const Stillness table = stillOf(stills, &StillScreens::table);
+    const Stillness turn = stillOf(turns, std::identity());
+    const Stillness deal = stillOf(deals, std::identity());
+    const Stillness wholeDeal = stillOf(wholeDeals, std::identity());
 
     std::printf(
         "\nThe client against a bare SDL loop on a %dx%d virtual display, window %dx%d. Medians of %d runs\n"
@@ -308,8 +361,16 @@ int run(int hands) {
              printed("%+.1f MB", (clientMemory - bareMemory) / kMegabyte),
              printed("<= +%.0f MB", kExtraMemory / kMegabyte), clientMemory - bareMemory <= kExtraMemory);
     const std::string stillTarget = printed("0 frames, <= %.1f%%", 100 * kStillProcessorShare);
-    // The hall's news ticker never stops, so the hall is shown for what it costs and not judged.
-    printRow("the hall, whose ticker scrolls, 10 s", still(bareStill), still(hall), "", "", Verdict::Shown);
+    const std::string movingTarget = printed("<= %.1f%%", 100 * kMovingProcessorShare);
+    printRow("the hall, whose ticker scrolls, 10 s", still(bareStill), still(hall), "", movingTarget,
+             hall.processorShare <= kMovingProcessorShare);
+    printRow("a table of Tlmn on the own turn, ring running, 10 s", "", still(turn), "", movingTarget,
+             turn.processorShare <= kMovingProcessorShare);
+    // Per frame drawn, so that the two are compared at the same frame rate.
+    const double dealRatio = perFrame(deal) / perFrame(wholeDeal);
+    printRow(printed("a deal at a table of %s, 4 s", played.busiestGame.c_str()), still(wholeDeal),
+             still(deal), printed("%.2fx a frame", dealRatio), printed("<= %.2fx", kDealRatio),
+             dealRatio <= kDealRatio);
     printRow(printed("a still screen: a table of %s, 10 s", played.busiestGame.c_str()), still(bareStill),
              still(table), "", stillTarget, isStill(table));
     printRow(printed("%d hands headless: live engine objects", played.hands), "",
@@ -329,7 +390,11 @@ int run(int hands) {
         "Its busiest frames are those with at least %.0f%% of the most commands drawn. The bare loop draws\n"
         "one textured sprite for each command that the busiest headless table listed. Live objects leave "
         "out\n"
-        "the picture cache, whose growth is shown beside them.\n",
+        "the picture cache, whose growth is shown beside them. Otherwise the client draws only the frames "
+        "that\n"
+        "change, and of those only what changed; the deal is shown beside the same client drawing each such\n"
+        "frame whole, in the bare loop's column, and the two are compared by processor time for each frame\n"
+        "drawn. Shares are of one core, in the client's own processor time.\n",
         100 * kBusyShare);
     return EXIT_SUCCESS;
 }

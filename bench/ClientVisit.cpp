@@ -5,6 +5,7 @@
 
 #include "bench/Tables.h"
 #include "core/Command.h"
+#include "standin/services/Accounts.h"
 #include "standin/services/Lobby.h"
 #include "tests/journeys/program/LoginForm.h"
 
@@ -17,7 +18,7 @@ using std::chrono::milliseconds;
 constexpr double kServerStepSeconds = 0.005;
 // Long enough for a reply to be drawn, and for the opening animations of a screen to end.
 constexpr milliseconds kScreenChange{2000};
-constexpr milliseconds kLoginPatience{60'000};
+constexpr milliseconds kPatience{60'000};
 
 }  // namespace
 
@@ -57,14 +58,15 @@ void ClientVisit::serveFor(milliseconds time) {
     }
 }
 
+void ClientVisit::serveUntil(const std::function<bool()>& condition, const char* what) {
+    for (const Clock::time_point end = Clock::now() + kPatience; !condition();) {
+        if (Clock::now() > end) throw std::runtime_error(std::string("the client never showed ") + what);
+        serveFor(milliseconds(20));
+    }
+}
+
 void ClientVisit::logIn() {
     display_.findWindow("Kovrane");
-    const auto serveUntil = [this](const std::function<bool()>& condition, const char* what) {
-        for (const Clock::time_point end = Clock::now() + kLoginPatience; !condition();) {
-            if (Clock::now() > end) throw std::runtime_error(std::string("the client never showed ") + what);
-            serveFor(milliseconds(20));
-        }
-    };
     serveUntil([this] { return kovrane::showsLoginButton(display_); }, "the login form");
     display_.click(kovrane::kUserNameBox);
     display_.type("marigold");
@@ -88,6 +90,25 @@ void ClientVisit::watchStillTable(kovrane::GameType game) {
     for (int number = 1; number <= table.settings.seats; ++number)
         table.seat(number, standin::regular(number));
     enter(game, table);
+}
+
+void ClientVisit::playAtDealtTable(kovrane::GameType game, int turnSeconds) {
+    standin::Lobby& lobby = server_.get<standin::Lobby>();
+    standin::Table& first = *lobby.tables(static_cast<int>(game), lobby.rooms().front().id).front();
+    first.settings.turnSeconds = turnSeconds;
+    first.seatUser(first.freeSeat(), server_.get<standin::Accounts>().sharedUser());
+    enter(game, first);
+    fillAndGetReady(first);
+}
+
+standin::Table& ClientVisit::table() {
+    standin::Table* table = server_.get<standin::Lobby>().table();
+    if (!table) throw std::runtime_error("the user is at no table");
+    return *table;
+}
+
+int ClientVisit::userId() {
+    return server_.get<standin::Accounts>().user().id;
 }
 
 void ClientVisit::enter(kovrane::GameType game, standin::Table& table) {

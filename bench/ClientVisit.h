@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,13 @@ public:
     void watchDealtTable(kovrane::GameType game);
     // A table without a dealer, full of opponents who never get ready.
     void watchStillTable(kovrane::GameType game);
+    // The user sits at a full table of the game, whose dealer starts at once; a turn lasts that long.
+    void playAtDealtTable(kovrane::GameType game, int turnSeconds);
+    // Serves until the condition holds. Throws if it does not within a minute.
+    void serveUntil(const std::function<bool()>& condition, const char* what);
+    // The user's table on the server.
+    standin::Table& table();
+    int userId();
 
 private:
     void enter(kovrane::GameType game, standin::Table& table);

@@ -31,6 +31,7 @@ bool launch(Application& application) {
 void runFrames(Director& director) {
     const auto frame = std::chrono::duration_cast<Clock::duration>(Seconds(Director::kFrameSeconds));
     std::optional<detail::FrameReport> report = detail::FrameReport::fromEnvironment();
+    const bool whole = report && report->drawsWhole();
     Clock::time_point last = Clock::now();
     Clock::time_point due = last;
     while (!director.hasEnded()) {
@@ -40,7 +41,7 @@ void runFrames(Director& director) {
         director.update(Seconds(now - std::exchange(last, now)).count());
         if (report && report->drawsEveryFrame()) director.invalidate();
         bool drew = false;
-        guarded([&director, &drew] { drew = director.drawScene(); });
+        guarded([&director, &drew, whole] { drew = director.drawScene(whole); });
         if (report && drew) report->frameDrawn(Clock::now() - start, director.drawnCommandCount());
         // A late frame is not followed by hurried ones.
         due = std::max(due + frame, Clock::now());

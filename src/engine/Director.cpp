@@ -48,13 +48,12 @@ void Director::update(float delta) {
     TextureCache::getInstance()->onFrameEnded();
 }
 
-bool Director::drawScene() {
+bool Director::drawScene(bool whole) {
     if (!view_ || !animating_) return false;
     record(next_);
     if (!invalid_ && next_.getCommands() == drawn_.getCommands()) return false;
-    invalid_ = false;
     std::swap(drawn_, next_);
-    view_->present(drawn_);
+    view_->present(drawn_, whole || std::exchange(invalid_, false));
     return true;
 }
 

@@ -34,8 +34,9 @@ public:
 
     // Moves the clock on by one frame, cut short if it follows a stall, and drains the autorelease pool.
     void update(float delta);
-    // Draws the scene unless it looks as it did last time. Answers whether it drew.
-    bool drawScene();
+    // Draws the scene unless it looks as it did last time: only where it changed, or all of it when `whole`.
+    // Answers whether it drew.
+    bool drawScene(bool whole = false);
     // Has the next drawScene draw in any case, because the window lost its contents.
     void invalidate() { invalid_ = true; }
     // Lists what the scene shows now.

@@ -27,9 +27,12 @@ public:
     virtual Size getFrameSize() const = 0;
     // Hands what the user did to Input, Application and Director.
     virtual void pollEvents() {}
-    virtual void present(const Canvas& canvas) = 0;
-    // Draws the canvas and reads the pixels back.
+    // Shows the canvas. Only what differs from the last one is drawn, unless `whole`.
+    virtual void present(const Canvas& canvas, bool whole) = 0;
+    // Draws the canvas whole and reads the pixels back.
     virtual Image* capture(const Canvas& canvas) = 0;
+    // The pixels of the frame that was presented last.
+    virtual Image* readFrame() = 0;
 };
 
 }  // namespace engine

@@ -9,7 +9,8 @@ namespace engine::detail {
 std::optional<FrameReport> FrameReport::fromEnvironment() {
     const char* value = std::getenv(kVariable);
     if (!value) return std::nullopt;
-    return FrameReport(std::string_view(value) == "always");
+    const bool always = std::string_view(value) == "always";
+    return FrameReport(always, always || std::string_view(value) == "whole");
 }
 
 void FrameReport::frameDrawn(std::chrono::nanoseconds work, std::size_t commands) {

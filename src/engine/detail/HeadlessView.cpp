@@ -10,8 +10,9 @@ public:
     explicit HeadlessView(Size size) : size_(size) {}
 
     Size getFrameSize() const override { return size_; }
-    void present(const Canvas& canvas) override { renderer().present(canvas); }
+    void present(const Canvas& canvas, bool whole) override { renderer().present(canvas, whole); }
     Image* capture(const Canvas& canvas) override { return renderer().capture(canvas); }
+    Image* readFrame() override { return renderer().readFrame(); }
 
 private:
     detail::Renderer& renderer() {

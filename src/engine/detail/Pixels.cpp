@@ -140,23 +140,37 @@ Bitmap filtered(const Bitmap& source, const Filter& columns, const Filter& rows,
     return result;
 }
 
-void maskBySweep(Bitmap& bitmap, const Sweep& sweep, const Extent& extent) {
+}  // namespace
+
+SweepGeometry measureSweep(int width, int height, const Sweep& sweep, const Extent& extent) {
     constexpr float kTurn = 2 * std::numbers::pi_v<float>;
     const Vec2 pivot{sweep.midpoint.x * extent.width - extent.part.x,
                      (1 - sweep.midpoint.y) * extent.height - extent.part.y};
-    for (int y = 0; y < bitmap.height; ++y) {
-        std::uint32_t* row = bitmap.row(y);
-        for (int x = 0; x < bitmap.width; ++x) {
-            if (row[x] == 0) continue;
+    SweepGeometry geometry;
+    geometry.angles.reserve(static_cast<std::size_t>(width) * height);
+    geometry.distances.reserve(geometry.angles.capacity());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             const Vec2 offset = Vec2{x + 0.5f, y + 0.5f} - pivot;
             float angle = std::atan2(sweep.anticlockwise ? -offset.x : offset.x, -offset.y);
             if (angle < 0) angle += kTurn;
-            row[x] = faded(row[x], coverageAt((sweep.fraction * kTurn - angle) * offset.distance({})));
+            geometry.angles.push_back(angle);
+            geometry.distances.push_back(offset.distance({}));
         }
     }
+    return geometry;
 }
 
-}  // namespace
+void maskBySweep(Bitmap& bitmap, float fraction, const SweepGeometry& geometry) {
+    constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+    for (std::size_t at = 0; at < bitmap.pixels.size(); ++at) {
+        std::uint32_t& pixel = bitmap.pixels[at];
+        const float inside = (fraction * kTurn - geometry.angles[at]) * geometry.distances[at];
+        // Most pixels lie wholly inside the sweep or wholly outside it.
+        if (pixel == 0 || inside >= 0.5f) continue;
+        pixel = inside <= -0.5f ? 0 : faded(pixel, coverageAt(inside));
+    }
+}
 
 std::uint32_t faded(std::uint32_t pixel, unsigned coverage) {
     const Lanes product = spread(pixel) * coverage + kLaneHalf;
@@ -203,7 +217,10 @@ Bitmap resample(const ImagePaint& paint, Size box, const Extent& extent) {
     const Filter rows(slicesOf(down(paint.source), stretch(down), box.height, extent.height), source.height,
                       part.y, part.height, paint.flippedY);
     Bitmap result = filtered(source, columns, rows, part.width, part.height);
-    if (paint.sweep.fraction < 1) maskBySweep(result, paint.sweep, extent);
+    if (paint.sweep.fraction < 1) {
+        maskBySweep(result, paint.sweep.fraction,
+                    measureSweep(result.width, result.height, paint.sweep, extent));
+    }
     return result;
 }
 

@@ -34,4 +34,13 @@ Bitmap resample(const ImagePaint& paint, Size box, const Extent& extent);
 Bitmap transformed(const Bitmap& bitmap, const AffineTransform& transform, const PixelRect& part);
 void maskByEllipse(Bitmap& bitmap, const Rect& bounds);
 
+// The angle from twelve o'clock and the distance from the pivot of each pixel of a swept picture, which are
+// the same at every step of its sweep.
+struct SweepGeometry {
+    std::vector<float> angles, distances;
+};
+SweepGeometry measureSweep(int width, int height, const Sweep& sweep, const Extent& extent);
+// Keeps the part that a sweep of this fraction covers.
+void maskBySweep(Bitmap& bitmap, float fraction, const SweepGeometry& geometry);
+
 }  // namespace engine::detail

@@ -130,4 +130,12 @@ Bitmap rasterise(const Recipe& recipe) {
     return bitmap;
 }
 
+std::optional<Recipe> unswept(const Recipe& recipe) {
+    const auto* image = std::get_if<ImagePaint>(&recipe.paint);
+    if (!image || image->sweep.fraction >= 1 || recipe.turn || recipe.ellipse) return std::nullopt;
+    Recipe full = recipe;
+    std::get<ImagePaint>(full.paint).sweep = {};
+    return full;
+}
+
 }  // namespace engine::detail

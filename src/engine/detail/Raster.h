@@ -29,6 +29,8 @@ struct RecipeHash {
 struct Placement {
     Recipe recipe;
     PixelRect target;
+
+    bool operator==(const Placement&) const = default;
 };
 
 // The window's pixels that a rectangle of the world covers. Rectangles that touch still touch afterwards.
@@ -36,5 +38,8 @@ PixelRect toPixels(const Rect& world, Size window);
 // Nothing if the command covers no pixel.
 std::optional<Placement> place(const DrawCommand& command, Size window);
 Bitmap rasterise(const Recipe& recipe);
+// The full picture of a ring whose sweep is only cut from it, which is each step but the last of a countdown;
+// nothing for any other recipe.
+std::optional<Recipe> unswept(const Recipe& recipe);
 
 }  // namespace engine::detail

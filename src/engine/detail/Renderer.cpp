@@ -6,17 +6,32 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/detail/Damage.h"
+
 namespace engine::detail {
 namespace {
 
-// Room for pictures that the last frame did not show, such as the other frames of an animation. A picture
-// that comes back after it has been let go is made again from its image.
+// Room for pictures that the frame does not show, such as the other frames of an animation. A picture that
+// comes back after it has been let go is made again from its image.
 constexpr std::size_t kSpareBytes = 6 << 20;
 // Counted for each picture besides its pixels, so that tiny ones cannot pile up.
 constexpr std::size_t kPictureOverhead = 8 << 10;
+// Beyond this many commands added or removed, working out where they lie costs more than drawing it all.
+constexpr int kMostEdits = 192;
+// What another rectangle costs, in pixels drawn: a pass over the list and a call to show it.
+constexpr int kRectCost = 64 * 64;
+constexpr std::size_t kMostRects = 8;
+// When this share of the window has changed, all of it is drawn.
+constexpr double kWholeShare = 0.6;
+// Fewer still layers than this under something that moves are drawn as quickly as a backdrop.
+constexpr std::size_t kLeastLayers = 2;
 
 SDL_Rect toSdl(const PixelRect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
+}
+
+bool isFill(const Recipe& recipe) {
+    return std::holds_alternative<SolidPaint>(recipe.paint) && !recipe.turn && !recipe.ellipse;
 }
 
 // Pictures are large, and each one made or let go moves megabytes. By default the allocator learns to keep
@@ -29,12 +44,50 @@ void givePixelsBack() {
 #endif
 }
 
+// The smallest rectangle that holds every pixel that is not clear.
+PixelRect inkOf(const Bitmap& bitmap) {
+    int left = bitmap.width, right = 0, top = bitmap.height, bottom = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const std::uint32_t* row = bitmap.row(y);
+        for (int x = 0; x < bitmap.width; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    return right > left ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
 }  // namespace
+
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+bool Renderer::Drawn::looksLike(const Drawn& other) const {
+    return clip == other.clip && command.tint == other.command.tint && placement == other.placement;
+}
+
+PixelRect Renderer::Drawn::inkTarget() const {
+    const PixelRect& target = placement->target;
+    return {target.x + picture->ink.x, target.y + picture->ink.y, picture->ink.width, picture->ink.height};
+}
+
+bool Renderer::Drawn::hides(const PixelRect& area) const {
+    if (command.tint.a != 255 || detail::bounds(bounds, area) != bounds) return false;
+    return picture ? picture->opaque : placement && isFill(placement->recipe);
+}
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
     if (!renderer) throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
+    keepsFrameInTexture_ = !isSoftware(renderer);
     givePixelsBack();
 }
+
+Renderer::~Renderer() = default;
 
 Size Renderer::getSize() const {
     int width = 0, height = 0;
@@ -42,45 +95,234 @@ Size Renderer::getSize() const {
     return {width, height};
 }
 
-void Renderer::present(const Canvas& canvas) {
-    draw(canvas);
+std::span<const SDL_Rect> Renderer::present(const Canvas& canvas, bool whole) {
+    presented_.clear();
+    const std::vector<PixelRect> damage = update(canvas, whole);
+    if (damage.empty()) return {};
+    targetFrame(true);
+    draw(damage);
+    if (keepsFrameInTexture_) {
+        targetFrame(false);
+        SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
+    }
+    // Over a surface this only finishes the drawing.
     SDL_RenderPresent(renderer_.get());
+    for (const PixelRect& rect : damage) presented_.push_back(toSdl(rect));
+    return presented_;
 }
 
 Image* Renderer::capture(const Canvas& canvas) {
-    draw(canvas);
+    const std::vector<PixelRect> all = update(canvas, true);
+    targetFrame(true);
+    draw(all);
+    return readFrame();
+}
+
+Image* Renderer::readFrame() {
+    targetFrame(true);
     const Size size = getSize();
     Bitmap bitmap(static_cast<int>(size.width), static_cast<int>(size.height));
     SDL_RenderReadPixels(renderer_.get(), nullptr, kBitmapFormat, bitmap.pixels.data(), pitchOf(bitmap));
+    targetFrame(false);
     return make<Image>(std::move(bitmap));
 }
 
 void Renderer::forgetPictures() {
+    drawn_.clear();
+    frame_.reset();
+    frameSize_ = {};
     index_.clear();
-    pictures_.clear();
+    shown_.clear();
+    spare_.clear();
+    ring_.reset();
+    backdrops_.clear();
     bytes_ = 0;
+    bytesShown_ = 0;
 }
 
-void Renderer::draw(const Canvas& canvas) {
+Renderer::Drawn Renderer::describe(const DrawCommand& command, Size window) {
+    Drawn drawn{.command = command, .placement = place(command, window)};
+    const PixelRect whole{0, 0, static_cast<int>(window.width), static_cast<int>(window.height)};
+    drawn.clip = intersection(toPixels(command.clip.rect, window), whole);
+    if (drawn.placement) drawn.bounds = intersection(drawn.placement->target, drawn.clip);
+    return drawn;
+}
+
+std::vector<PixelRect> Renderer::update(const Canvas& canvas, bool whole) {
     const Size window = getSize();
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
-    bytesDrawn_ = 0;
-    ++frame_;
-    for (const DrawCommand& command : canvas.getCommands()) {
-        const SDL_Rect clip = toSdl(toPixels(command.clip.rect, window));
-        const std::optional<Placement> placement = place(command, window);
-        if (!placement || SDL_RectEmpty(&clip)) continue;
+    if (window != frameSize_) {
+        frame_.reset();
+        frameSize_ = window;
+        whole = true;
+    }
+    const std::vector<DrawCommand>& commands = canvas.getCommands();
+    stillUpTo_ = serial_;
+    std::vector<Drawn> next(commands.size());
+    std::vector<bool> described(commands.size());
+    const auto describeNext = [&](int index) -> Drawn& {
+        const auto at = static_cast<std::size_t>(index);
+        if (!described[at]) next[at] = describe(commands[at], window);
+        described[at] = true;
+        return next[at];
+    };
+    std::optional<std::vector<int>> kept;
+    if (!whole) {
+        kept = matchInOrder(
+            static_cast<int>(drawn_.size()), static_cast<int>(commands.size()),
+            [&](int old, int index) {
+                const Drawn& before = drawn_[static_cast<std::size_t>(old)];
+                return before.command == commands[static_cast<std::size_t>(index)] ||
+                       before.looksLike(describeNext(index));
+            },
+            kMostEdits);
+    }
+
+    std::vector<PixelRect> damage;
+    std::vector<bool> oldKept(drawn_.size());
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        const int old = kept ? (*kept)[index] : -1;
+        if (old < 0) {
+            keep(describeNext(static_cast<int>(index)));
+            next[index].serial = ++serial_;
+            damage.push_back(next[index].bounds);
+            continue;
+        }
+        oldKept[static_cast<std::size_t>(old)] = true;
+        next[index] = std::move(drawn_[static_cast<std::size_t>(old)]);
+        // It looks the same, but the next frame is compared with what the scene lists now.
+        if (!(next[index].command == commands[index])) next[index].command = commands[index];
+    }
+    for (std::size_t old = 0; old < drawn_.size(); ++old) {
+        if (oldKept[old]) continue;
+        damage.push_back(drawn_[old].bounds);
+        letGo(drawn_[old]);
+    }
+    drawn_ = std::move(next);
+
+    const PixelRect all{0, 0, static_cast<int>(window.width), static_cast<int>(window.height)};
+    if (!kept) return {all};
+    damage = merged(damage, kRectCost, kMostRects);
+    long long changed = 0;
+    for (const PixelRect& rect : damage) changed += area(rect);
+    if (static_cast<double>(changed) > kWholeShare * static_cast<double>(area(all))) return {all};
+    return damage;
+}
+
+void Renderer::keep(Drawn& drawn) {
+    if (!drawn.placement || isEmpty(drawn.bounds) || isFill(drawn.placement->recipe)) return;
+    const Pictures::iterator picture = pictureFor(drawn.placement->recipe).self;
+    if (picture->shownBy++ == 0) {
+        bytesShown_ += picture->bytes;
+        shown_.splice(shown_.begin(), spare_, picture);
+    }
+    drawn.picture = &*picture;
+    // Clear margins, such as those of a line of text, need not be drawn.
+    drawn.bounds = intersection(drawn.inkTarget(), drawn.clip);
+}
+
+void Renderer::letGo(Drawn& drawn) {
+    if (!drawn.picture) return;
+    if (--drawn.picture->shownBy == 0) {
+        bytesShown_ -= drawn.picture->bytes;
+        spare_.splice(spare_.begin(), shown_, drawn.picture->self);
+    }
+    drawn.picture = nullptr;
+}
+
+void Renderer::draw(const std::vector<PixelRect>& damage) {
+    ++frameCount_;
+    nextCandidates_.clear();
+    for (const PixelRect& area : damage) drawIn(area);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    std::erase_if(backdrops_, [this](const Backdrop& backdrop) { return backdrop.lastFrame != frameCount_; });
+    std::swap(candidates_, nextCandidates_);
+    trim();
+}
+
+// Rectangles may overlap, so each is drawn from the bottom up: from a backdrop, from the topmost opaque
+// command that covers all of it, or from black.
+void Renderer::drawIn(const PixelRect& area) {
+    SDL_Rect clip = toSdl(area);
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    if (Backdrop* backdrop = backdropFor(area)) {
+        SDL_Rect part = clip;
+        part.x -= backdrop->area.x;
+        part.y -= backdrop->area.y;
+        SDL_RenderCopy(renderer_.get(), backdrop->texture.get(), &part, &clip);
+        return drawFrom(stillRun(backdrop->area).end, area);
+    }
+    const auto cover = std::ranges::find_if(drawn_.rbegin(), drawn_.rend(),
+                                            [&area](const Drawn& drawn) { return drawn.hides(area); });
+    const auto start = static_cast<std::size_t>(drawn_.rend() - cover) - (cover == drawn_.rend() ? 0 : 1);
+    if (cover == drawn_.rend()) fill(area, {0, 0, 0, 255});
+    if (keepsFrameInTexture_) return drawFrom(start, area);
+
+    // What lies still under something that moves is kept aside once it has done so for two frames running.
+    StillRun still = stillRun(area);
+    if (still.layers.size() < kLeastLayers || still.end == drawn_.size() || start > still.end)
+        return drawFrom(start, area);
+    const bool seenBefore = std::ranges::any_of(candidates_, [&](const Candidate& candidate) {
+        return candidate.area == area && candidate.layers == still.layers;
+    });
+    drawFrom(start, area, still.end);
+    if (seenBefore) takeBackdrop(area, still.layers);
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    drawFrom(still.end, area);
+    nextCandidates_.push_back({area, std::move(still.layers)});
+}
+
+void Renderer::drawFrom(std::size_t first, const PixelRect& area, std::size_t end) {
+    for (std::size_t at = first; at < std::min(end, drawn_.size()); ++at) {
+        const Drawn& drawn = drawn_[at];
+        if (isEmpty(intersection(drawn.bounds, area))) continue;
+        const SDL_Rect clip = toSdl(intersection(drawn.clip, area));
         SDL_RenderSetClipRect(renderer_.get(), &clip);
-        const Recipe& recipe = placement->recipe;
-        if (std::holds_alternative<SolidPaint>(recipe.paint) && !recipe.turn && !recipe.ellipse) {
-            fill(placement->target, command.tint);
+        if (drawn.picture) {
+            copy(drawn);
         } else {
-            copy(*placement, command.tint);
+            fill(drawn.placement->target, drawn.command.tint);
         }
     }
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    trim();
+}
+
+Renderer::StillRun Renderer::stillRun(const PixelRect& area) const {
+    StillRun run;
+    for (; run.end < drawn_.size(); ++run.end) {
+        const Drawn& drawn = drawn_[run.end];
+        if (isEmpty(intersection(drawn.bounds, area))) continue;
+        if (drawn.serial > stillUpTo_) break;
+        run.layers.push_back(drawn.serial);
+    }
+    return run;
+}
+
+Renderer::Backdrop* Renderer::backdropFor(const PixelRect& area) {
+    if (keepsFrameInTexture_) return nullptr;
+    for (Backdrop& backdrop : backdrops_) {
+        if (bounds(backdrop.area, area) != backdrop.area) continue;
+        if (stillRun(backdrop.area).layers != backdrop.layers) continue;
+        backdrop.lastFrame = frameCount_;
+        return &backdrop;
+    }
+    return nullptr;
+}
+
+void Renderer::takeBackdrop(const PixelRect& area, const std::vector<std::uint64_t>& layers) {
+    Backdrop backdrop{
+        area, layers,
+        SdlPtr<SDL_Texture>(SDL_CreateTexture(renderer_.get(), kOpaqueFormat, SDL_TEXTUREACCESS_STREAMING,
+                                              area.width, area.height)),
+        frameCount_};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!backdrop.texture || SDL_LockTexture(backdrop.texture.get(), nullptr, &pixels, &pitch) != 0) return;
+    const SDL_Rect rect = toSdl(area);
+    const int read = SDL_RenderReadPixels(renderer_.get(), &rect, kOpaqueFormat, pixels, pitch);
+    SDL_UnlockTexture(backdrop.texture.get());
+    if (read != 0) return;
+    SDL_SetTextureBlendMode(backdrop.texture.get(), SDL_BLENDMODE_NONE);
+    backdrops_.push_back(std::move(backdrop));
 }
 
 void Renderer::fill(const PixelRect& target, Color4B color) {
@@ -90,14 +332,12 @@ void Renderer::fill(const PixelRect& target, Color4B color) {
     SDL_RenderFillRect(renderer_.get(), &rect);
 }
 
-void Renderer::copy(const Placement& placement, Color4B tint) {
-    Picture& picture = pictureFor(placement.recipe);
-    // A card back dealt to every seat is one picture, and is counted once.
-    if (std::exchange(picture.lastFrame, frame_) != frame_) bytesDrawn_ += picture.bytes;
-    SDL_Texture* texture = picture.texture.get();
-    const SDL_Rect target = toSdl(placement.target);
-    SDL_SetTextureBlendMode(texture,
-                            picture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+void Renderer::copy(const Drawn& drawn) {
+    const Color4B tint = drawn.command.tint;
+    SDL_Texture* texture = drawn.picture->texture.get();
+    const SDL_Rect target = toSdl(drawn.inkTarget());
+    SDL_SetTextureBlendMode(
+        texture, drawn.picture->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_RenderCopy(renderer_.get(), texture, nullptr, &target);
@@ -105,27 +345,57 @@ void Renderer::copy(const Placement& placement, Color4B tint) {
 
 Renderer::Picture& Renderer::pictureFor(const Recipe& recipe) {
     if (const auto known = index_.find(recipe); known != index_.end()) {
-        pictures_.splice(pictures_.begin(), pictures_, known->second);
-        return pictures_.front();
+        if (known->second->shownBy == 0) spare_.splice(spare_.begin(), spare_, known->second);
+        return *known->second;
     }
-    Bitmap bitmap = rasterise(recipe);
+    Bitmap bitmap = rasteriseOnce(recipe);
     const bool opaque = unpremultiply(bitmap);
+    const PixelRect ink = opaque ? PixelRect{0, 0, bitmap.width, bitmap.height} : inkOf(bitmap);
     SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_.get(), opaque ? kOpaqueFormat : kBitmapFormat,
-                                                  SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), pitchOf(bitmap));
-    const std::size_t bytes = bitmap.pixels.size() * sizeof(std::uint32_t) + kPictureOverhead;
-    pictures_.push_front({recipe, std::move(texture), opaque, bytes});
-    index_.emplace(recipe, pictures_.begin());
+                                                  SDL_TEXTUREACCESS_STATIC, ink.width, ink.height));
+    if (!isEmpty(ink)) {
+        SDL_UpdateTexture(texture.get(), nullptr, bitmap.row(ink.y) + ink.x, pitchOf(bitmap));
+    }
+    const std::size_t bytes = area(ink) * sizeof(std::uint32_t) + kPictureOverhead;
+    spare_.push_front({recipe, std::move(texture), opaque, ink, static_cast<std::size_t>(bytes)});
+    spare_.front().self = spare_.begin();
+    index_.emplace(recipe, spare_.begin());
     bytes_ += bytes;
-    return pictures_.front();
+    return spare_.front();
 }
 
-void Renderer::trim() {
-    while (bytes_ > bytesDrawn_ + kSpareBytes) {
-        bytes_ -= pictures_.back().bytes;
-        index_.erase(pictures_.back().recipe);
-        pictures_.pop_back();
+Bitmap Renderer::rasteriseOnce(const Recipe& recipe) {
+    const std::optional<Recipe> full = unswept(recipe);
+    if (!full) return rasterise(recipe);
+    Sweep shape = std::get<ImagePaint>(recipe.paint).sweep;
+    const float fraction = std::exchange(shape.fraction, 1.0f);
+    if (!ring_ || ring_->full != *full || ring_->shape != shape) {
+        Bitmap bitmap = rasterise(*full);
+        SweepGeometry geometry = measureSweep(bitmap.width, bitmap.height, shape, full->upright);
+        ring_ = Ring{*full, shape, std::move(bitmap), std::move(geometry)};
     }
+    Bitmap bitmap = ring_->bitmap;
+    maskBySweep(bitmap, fraction, ring_->geometry);
+    return bitmap;
+}
+
+// Lets go of the pictures that the frame does not show, the longest unused first.
+void Renderer::trim() {
+    while (bytes_ > bytesShown_ + kSpareBytes && !spare_.empty()) {
+        bytes_ -= spare_.back().bytes;
+        index_.erase(spare_.back().recipe);
+        spare_.pop_back();
+    }
+}
+
+void Renderer::targetFrame(bool frame) {
+    if (!keepsFrameInTexture_) return;
+    if (frame && !frame_) {
+        frame_.reset(SDL_CreateTexture(renderer_.get(), kBitmapFormat, SDL_TEXTUREACCESS_TARGET,
+                                       static_cast<int>(frameSize_.width),
+                                       static_cast<int>(frameSize_.height)));
+    }
+    SDL_SetRenderTarget(renderer_.get(), frame ? frame_.get() : nullptr);
 }
 
 }  // namespace engine::detail

@@ -1,5 +1,7 @@
 #include <SDL_opengl.h>
 
+#include <memory>
+#include <span>
 #include <stdexcept>
 
 #include "engine/Application.h"
@@ -65,14 +67,24 @@ bool isOpenGlEmulated() {
     return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
 }
 
-SDL_Renderer* openRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !isOpenGlEmulated()) return renderer;
-    // On X11, plain copying takes a fraction of the processor time that emulated OpenGL does.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return renderer;
-    SDL_DestroyRenderer(renderer);
+// Software drawing goes into the window's own pixels, of which only the parts that changed are sent on.
+SDL_Renderer* openSurfaceRenderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    return surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+}
+
+SDL_Renderer* openRenderer(SDL_Window* window) {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && std::string_view(driver) == "software") return openSurfaceRenderer(window);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) return nullptr;
+    // On X11, plain copying takes a fraction of the processor time that emulated OpenGL does.
+    const bool emulatedOnX11 =
+        !driver && isOpenGlEmulated() && std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    if (!detail::isSoftware(renderer) && !emulatedOnX11) return renderer;
+    SDL_DestroyRenderer(renderer);
+    return openSurfaceRenderer(window);
 }
 
 std::optional<Key> keyOf(const SDL_Keysym& key) {
@@ -100,14 +112,21 @@ bool isPaste(const SDL_Keysym& key) {
 class WindowView final : public GLView {
 public:
     WindowView(const std::string& title, Size size)
-        : window_(openWindow(video_, title, size)), renderer_(openRenderer(window_.get())) {
+        : window_(openWindow(video_, title, size)),
+          renderer_(std::make_unique<detail::Renderer>(openRenderer(window_.get()))),
+          overSurface_(!SDL_GetRenderer(window_.get())) {
         // Text input stays on, or keys typed in the same frame as the click on an edit box would be lost.
         SDL_StartTextInput();
     }
 
-    Size getFrameSize() const override { return renderer_.getSize(); }
-    void present(const Canvas& canvas) override { renderer_.present(canvas); }
-    Image* capture(const Canvas& canvas) override { return renderer_.capture(canvas); }
+    Size getFrameSize() const override { return renderer_->getSize(); }
+    void present(const Canvas& canvas, bool whole) override {
+        const std::span<const SDL_Rect> drawn = renderer_->present(canvas, whole);
+        if (overSurface_ && !drawn.empty())
+            SDL_UpdateWindowSurfaceRects(window_.get(), drawn.data(), static_cast<int>(drawn.size()));
+    }
+    Image* capture(const Canvas& canvas) override { return renderer_->capture(canvas); }
+    Image* readFrame() override { return renderer_->readFrame(); }
 
     void pollEvents() override {
         for (SDL_Event event; SDL_PollEvent(&event);) guarded([&] { handle(event); });
@@ -128,19 +147,29 @@ private:
             case SDL_TEXTINPUT: return input.insertText(event.text.text);
             case SDL_TEXTEDITING: return input.setComposition(event.edit.text);
             case SDL_RENDER_DEVICE_RESET:
-                renderer_.forgetPictures();
+                renderer_->forgetPictures();
                 return Director::getInstance()->invalidate();
+            case SDL_RENDER_TARGETS_RESET: return Director::getInstance()->invalidate();
         }
     }
 
     void handleWindow(const SDL_WindowEvent& event) {
         switch (event.event) {
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED: return Director::getInstance()->invalidate();
+            case SDL_WINDOWEVENT_EXPOSED: return Director::getInstance()->invalidate();
+            case SDL_WINDOWEVENT_SIZE_CHANGED: return resize();
             case SDL_WINDOWEVENT_MINIMIZED: return setMinimized(true);
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED: return setMinimized(false);
         }
+    }
+
+    // The window's pixels are made anew at the new size, and the renderer over them with them.
+    void resize() {
+        if (overSurface_) {
+            renderer_.reset();
+            renderer_ = std::make_unique<detail::Renderer>(openSurfaceRenderer(window_.get()));
+        }
+        Director::getInstance()->invalidate();
     }
 
     void setMinimized(bool minimized) {
@@ -201,7 +230,8 @@ private:
 
     Video video_;
     SdlPtr<SDL_Window> window_;
-    detail::Renderer renderer_;
+    std::unique_ptr<detail::Renderer> renderer_;
+    bool overSurface_;
     bool minimized_ = false;
     unsigned focusSerial_ = 0;
 };

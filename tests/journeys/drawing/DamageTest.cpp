@@ -1,0 +1,149 @@
+#include <cstdlib>
+
+#include "engine/Bitmap.h"
+#include "engine/GLView.h"
+#include "model/OBoard.h"
+#include "tests/journeys/support/TableJourney.h"
+#include "tests/support/VirtualDisplay.h"
+
+// The desktop libraries that SDL loads for a window keep some memory to the end, which is no leak of ours.
+extern "C" const char* __lsan_default_options() {
+    return "detect_leaks=0";
+}
+
+namespace kovrane {
+namespace {
+
+using engine::Director;
+using engine::GLView;
+
+// Awkward, so that the edges of what changed fall between pixels.
+constexpr Size kWindow{1237, 701};
+constexpr PathId kProfileButton{147};
+constexpr float kFrame = Director::kFrameSeconds;
+
+// The client in a real window, drawn by the renderer that the parameter names. After every frame that it
+// draws where the scene changed, a second window of the same kind draws the same list whole, and the two must
+// match pixel for pixel.
+class DamageJourney : public TableJourney, public testing::WithParamInterface<const char*> {
+protected:
+    DamageJourney() {
+        setenv("DISPLAY", display_.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_RENDER_DRIVER", GetParam(), 1);
+        // The window under test opens last, so that it lies on top.
+        whole_ = GLView::createWithRect("Whole", kWindow);
+        shown_ = GLView::createWithRect("Kovrane", kWindow);
+        Director::getInstance()->setOpenGLView(shown_);
+    }
+    ~DamageJourney() override {
+        Director::getInstance()->setOpenGLView(GLView::createHeadless());
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+
+    void watch(float seconds) {
+        for (float left = seconds; left > 0 && !HasFailure(); left -= kFrame) {
+            wait(kFrame);
+            drawAndCompare();
+        }
+    }
+
+    void watchUntil(const std::function<bool()>& condition, float seconds = 30) {
+        for (float left = seconds; !condition() && !HasFailure(); left -= kFrame) {
+            ASSERT_GT(left, 0) << "it did not happen";
+            wait(kFrame);
+            drawAndCompare();
+        }
+    }
+
+    int framesCompared() const { return framesCompared_; }
+
+    // Saves the window as the screen shows it into the directory that KOVRANE_SCREENSHOTS names, if any.
+    void lookAt(const std::string& name) {
+        const char* directory = std::getenv("KOVRANE_SCREENSHOTS");
+        if (!directory) return;
+        display.findWindow("Kovrane");
+        display.capture()->saveToFile(std::string(directory) + "/damage-" + name + "-" + GetParam() + ".png");
+    }
+
+private:
+    static std::string displayOf(const engine::VirtualDisplay& display) {
+        for (const std::string& entry : display.environment()) {
+            if (entry.starts_with("DISPLAY=")) return entry.substr(entry.find('=') + 1);
+        }
+        throw std::runtime_error("The virtual display has no name");
+    }
+
+    void drawAndCompare() {
+        if (!Director::getInstance()->drawScene()) return;
+        engine::Canvas canvas;
+        Director::getInstance()->record(canvas);
+        const RefPtr<engine::Image> drawn = shown_->readFrame();
+        const RefPtr<engine::Image> redrawn = whole_->capture(canvas);
+        ++framesCompared_;
+        const std::vector<std::uint32_t>& pixels = drawn->getBitmap()->pixels;
+        const std::vector<std::uint32_t>& expected = redrawn->getBitmap()->pixels;
+        ASSERT_EQ(pixels.size(), expected.size());
+        std::size_t differing = 0, first = pixels.size();
+        for (std::size_t at = 0; at < pixels.size(); ++at) {
+            if ((pixels[at] ^ expected[at]) & 0xFFFFFF) {
+                ++differing;
+                first = std::min(first, at);
+            }
+        }
+        if (differing == 0) return;
+        const auto width = static_cast<std::size_t>(kWindow.width);
+        ADD_FAILURE() << differing << " pixels differ in frame " << framesCompared_ << ", the first at ("
+                      << first % width << ", " << first / width << ")";
+        if (const char* directory = std::getenv("KOVRANE_SCREENSHOTS")) {
+            const std::string name = std::string(directory) + "/damage-" + GetParam();
+            drawn->saveToFile(name + "-drawn.png");
+            redrawn->saveToFile(name + "-whole.png");
+        }
+    }
+
+    engine::VirtualDisplay display{{1280, 720}};
+    std::string display_ = displayOf(display);
+    RefPtr<GLView> shown_, whole_;
+    int framesCompared_ = 0;
+};
+
+TEST_P(DamageJourney, TheHallWithItsTickerAndAPopupThatOpensAndCloses) {
+    logIn();
+    watch(2);
+    const int tickerFrames = framesCompared();
+    tap(kProfileButton);
+    watch(1.5f);
+    tap(PathId::CloseButton);
+    watch(1.5f);
+    EXPECT_GT(tickerFrames, 60);
+    lookAt("hall");
+}
+
+TEST_P(DamageJourney, ATableWhileCardsAreDealtAndTheRingsRun) {
+    sitAtFirstTable(GameType::Tlmn);
+    fillTable();
+    getReady();
+    watchUntil([] { return board().isPlaying(); });
+    watch(5);
+    lookAt("dealt");
+    watchUntil([] { return !seatsWithRing().empty(); });
+    watch(3);
+    EXPECT_GT(framesCompared(), 200);
+}
+
+TEST_P(DamageJourney, ABettingTableWhereChipsFlyAndFiguresChange) {
+    sitAtFirstTable(GameType::Lieng);
+    fillTable();
+    getReady();
+    watchUntil([] { return board().isPlaying(); });
+    watch(12);
+    lookAt("betting");
+    EXPECT_GT(framesCompared(), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, DamageJourney, testing::Values("software", "opengl"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace kovrane

@@ -39,12 +39,11 @@ RoomScreen::RoomScreen() {
     boardList_ = add<BoardList>(BoardItem2::ClickHandler{this, &RoomScreen::onBoardClicked});
     boardList_->setPosition(kBoardListPosition);
 
-    // While it is open, a tap anywhere but on a room only closes it, and reaches nothing below. The drag that
-    // scrolls the rooms is no tap, so it leaves the list open.
-    dropDown_ =
-        Utils::addButton(this, make<ButtonBase>(PressPolicy{.claimsEverywhere = true, .playsSound = false}),
-                         kDropDownPosition, {this, &RoomScreen::toggleDropDown});
-    dropDown_->setContentSize(RoomList::kSize);
+    // While it is open, a tap anywhere but on a room, or Escape, only closes it, and reaches nothing below.
+    // The drag that scrolls the rooms is no tap, so it leaves the list open.
+    dropDown_ = add<LayerOption>(ClickCallback{this, &RoomScreen::closeDropDown}, RoomList::kSize,
+                                 PressPolicy::Reach::NearPress);
+    dropDown_->setPosition(kDropDownPosition);
     closeDropDown();
     roomList_ = dropDown_->add<RoomList>(Callback<>{this, &RoomScreen::onRoomRequested});
 

@@ -2,6 +2,7 @@
 
 #include "core/Types.h"
 #include "engine/Layer.h"
+#include "ui/KeyScope.h"
 
 namespace kovrane {
 
@@ -74,10 +75,15 @@ private:
 
 // An invisible area, usually the base of a small menu or a drop-down. While it is shown it takes every touch
 // that its own buttons leave, wherever the touch begins, and calls back without a sound wherever the touch
-// ends: a tap beside a menu closes it and reaches nothing below.
+// ends: a tap beside a menu closes it and reaches nothing below. Escape does the same, before the screen
+// hears the key. A drop-down whose list is dragged counts only the taps that stay near their press.
 class LayerOption : public ButtonBase {
 public:
-    explicit LayerOption(ClickCallback callback, Size size = {});
+    explicit LayerOption(ClickCallback callback, Size size = {},
+                         PressPolicy::Reach reach = PressPolicy::Reach::Anywhere);
+
+private:
+    KeyScope keys_{*this};
 };
 
 }  // namespace kovrane

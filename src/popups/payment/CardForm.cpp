@@ -68,6 +68,13 @@ CardForm::CardForm() {
         Utils::createButton(this, PathId::SubmitButton, {543, 54}, {this, &CardForm::submitCard}));
     dropDown_ = add<Node>();
     dropDown_->setPosition(kDropDownPosition);
+    hideAmounts();
+    // An open list of amounts goes before the popup.
+    keys_.setOnEscape([this] {
+        if (!dropDown_->isVisible()) return false;
+        hideAmounts();
+        return true;
+    });
 }
 
 void CardForm::onText(int field, const std::string& text) {

@@ -41,7 +41,7 @@ private:
     std::array<RefPtr<engine::EditBox>, 2> codeBoxes_;
     RefPtr<engine::Label> amountLabel_;
     RefPtr<engine::Node> dropDown_;
-    // Return in a box clicks the button that sends the form.
+    // Return in a box clicks the button that sends the form, and Escape closes an open list first.
     KeyScope keys_{*this};
 };
 

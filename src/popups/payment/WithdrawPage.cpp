@@ -46,6 +46,12 @@ WithdrawPage::WithdrawPage() {
         add<BankList>(Ongvit::getInstance()->banks, BankList::Handler{this, &WithdrawPage::selectBank});
     bankList_->setPosition({400, 66});
     bankList_->setVisible(false);
+    // An open list of banks goes before the popup.
+    keys_.setOnEscape([this] {
+        if (!bankList_->isVisible()) return false;
+        toggleBankList();
+        return true;
+    });
 }
 
 void WithdrawPage::onText(int, const std::string& text) {

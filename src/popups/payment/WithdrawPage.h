@@ -27,7 +27,7 @@ private:
     RefPtr<engine::EditBox> amountBox_;
     RefPtr<engine::Label> bankLabel_;
     RefPtr<BankList> bankList_;
-    // Return in a box clicks the button that sends the form.
+    // Return in a box clicks the button that sends the form, and Escape closes an open list first.
     KeyScope keys_{*this};
 };
 

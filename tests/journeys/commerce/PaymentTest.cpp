@@ -91,6 +91,22 @@ TEST_F(PaymentJourney, SendsTheConfirmedCardAlsoWhenNewOptionsArriveMeanwhile) {
     EXPECT_FALSE(shows("SN-1"));
 }
 
+// The lists lie over the popup, and go first.
+TEST_F(PaymentJourney, EscapeClosesAnOpenListOfAmountsOrBanksBeforeThePopup) {
+    openPayment();
+    for (const auto& [tab, inTheList] : {std::pair{kCardTab, "Value 20000"}, {kWithdrawTab, "Acorn"}}) {
+        tap(tab);
+        tap(PathId::ChooseButton);
+        ASSERT_TRUE(shows(inTheList));
+        pressEscape();
+        EXPECT_FALSE(shows(inTheList));
+        EXPECT_TRUE(shows(kPopup));
+    }
+    pressEscape();
+    wait(1);
+    EXPECT_FALSE(shows(kPopup));
+}
+
 TEST_F(PaymentJourney, ReturnInTheCardAndWithdrawalBoxesChecksAndSendsAsTheirButtonsDo) {
     openPayment();
     tap(kCardTab);

@@ -189,7 +189,11 @@ bool EditBox::handleKey(Key key) {
         case Key::Tab:
         case Key::BackTab: return false;
         case Key::Return:
-            finishWithReturn();
+            // What the input method still holds is part of the line.
+            if (keepsEditingOnReturn_)
+                insertText(std::exchange(composition_, {}));
+            else
+                finishWithReturn();
             refresh();
             return false;
         case Key::Backspace: erase(utf8::previous(text_, caretOffset_), caretOffset_); break;

@@ -50,6 +50,9 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
     bool isEditing() const;
+    // For a box that sends one line after another, as a chat's does: Return hands the line to the form and
+    // leaves the caret in the box for the next one, so the editing does not end.
+    void setKeepsEditingOnReturn(bool keeps) { keepsEditingOnReturn_ = keeps; }
     // Starts the editing with the caret at the end, as a key that moves between boxes does.
     void openKeyboard();
 
@@ -90,6 +93,7 @@ private:
     int maxLength_ = -1;
     InputFlag inputFlag_ = InputFlag::Sensitive;
     bool enabled_ = true;
+    bool keepsEditingOnReturn_ = false;
     EditBoxDelegate* delegate_ = nullptr;
     WeakPtr<Node> target_;
     int targetTag_ = 0;

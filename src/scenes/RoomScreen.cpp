@@ -39,11 +39,11 @@ RoomScreen::RoomScreen() {
     boardList_ = add<BoardList>(BoardItem2::ClickHandler{this, &RoomScreen::onBoardClicked});
     boardList_->setPosition(kBoardListPosition);
 
-    // It keeps touches on it from the tables below, and a tap on it beside the rooms closes it. The drag that
-    // scrolls the rooms is no tap, so it leaves the list open.
-    dropDown_ = Utils::addButton(this, make<ButtonBase>(PressPolicy{.playsSound = false}), kDropDownPosition,
-                                 {this, &RoomScreen::toggleDropDown});
-    dropDown_->setContentSize(RoomList::kSize);
+    // It keeps touches on it from the tables below, and a tap on it beside the rooms, or Escape, closes it.
+    // The drag that scrolls the rooms is no tap, so it leaves the list open.
+    dropDown_ = add<LayerOption>(ClickCallback{this, &RoomScreen::toggleDropDown}, RoomList::kSize,
+                                 PressPolicy::Reach::NearPress);
+    dropDown_->setPosition(kDropDownPosition);
     closeDropDown();
     roomList_ = dropDown_->add<RoomList>(Callback<>{this, &RoomScreen::onRoomRequested});
 

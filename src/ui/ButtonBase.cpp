@@ -73,9 +73,10 @@ void ButtonBase::addCentered(engine::Node* node) {
     addChild(node);
 }
 
-LayerOption::LayerOption(ClickCallback callback, Size size)
-    : ButtonBase({.reach = Reach::Anywhere, .playsSound = false}) {
+LayerOption::LayerOption(ClickCallback callback, Size size, Reach reach)
+    : ButtonBase({.reach = reach, .playsSound = false}) {
     setCallback(std::move(callback));
+    keys_.setCancelButton(this);
     setContentSize(size);
 }
 

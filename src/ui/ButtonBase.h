@@ -2,6 +2,7 @@
 
 #include "core/Types.h"
 #include "engine/Layer.h"
+#include "ui/KeyScope.h"
 
 namespace kovrane {
 
@@ -71,10 +72,15 @@ private:
 };
 
 // An invisible area, usually the base of a small menu or a drop-down. A touch that begins on it calls back
-// without a sound wherever it ends; buttons on it take their own touches first.
+// without a sound wherever it ends; buttons on it take their own touches first. Escape does the same, before
+// the screen hears the key. A drop-down whose list is dragged counts only the taps that stay near their press.
 class LayerOption : public ButtonBase {
 public:
-    explicit LayerOption(ClickCallback callback, Size size = {});
+    explicit LayerOption(ClickCallback callback, Size size = {},
+                         PressPolicy::Reach reach = PressPolicy::Reach::Anywhere);
+
+private:
+    KeyScope keys_{*this};
 };
 
 }  // namespace kovrane

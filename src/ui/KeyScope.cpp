@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/EditBox.h"
+#include "ui/ButtonBase.h"
 
 namespace kovrane {
 namespace {
@@ -45,6 +46,14 @@ KeyScope::KeyScope(engine::Node& owner, Reach reach) : owner_(owner), reach_([re
     listener->onKeyPressed = [this](KeyCode key) { return onKeyPressed(key); };
     listener->onKeyReleased = [this](KeyCode key) { return onKeyReleased(key); };
     owner.getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, &owner);
+}
+
+void KeyScope::setMainButton(ButtonBase* button) {
+    main_ = button;
+}
+
+void KeyScope::setCancelButton(ButtonBase* button) {
+    cancel_ = button;
 }
 
 bool KeyScope::cancel() {

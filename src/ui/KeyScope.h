@@ -4,9 +4,10 @@
 
 #include "core/Types.h"
 #include "engine/EventDispatcher.h"
-#include "ui/ButtonBase.h"
 
 namespace kovrane {
+
+class ButtonBase;
 
 // The keyboard of a form or a popup, while it is shown: Tab and Shift+Tab move between its edit boxes in
 // reading order, Return in one of them clicks its main button, and Escape its cancel button. The owner keeps
@@ -23,8 +24,8 @@ public:
     KeyScope& operator=(const KeyScope&) = delete;
 
     void setReach(std::function<Reach()> reach) { reach_ = std::move(reach); }
-    void setMainButton(ButtonBase* button) { main_ = button; }
-    void setCancelButton(ButtonBase* button) { cancel_ = button; }
+    void setMainButton(ButtonBase* button);
+    void setCancelButton(ButtonBase* button);
     // Takes the place of the cancel button, and answers whether it did anything.
     void setOnEscape(std::function<bool()> onEscape) { onEscape_ = std::move(onEscape); }
     // Clicks the cancel button, if it has one that is shown.

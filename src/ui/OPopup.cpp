@@ -6,6 +6,7 @@
 #include "core/ExternalLinks.h"
 #include "core/OState.h"
 #include "engine/Guard.h"
+#include "engine/Input.h"
 #include "ui/Builders.h"
 #include "ui/OScrollView.h"
 #include "ui/Placement.h"
@@ -87,6 +88,11 @@ OPopup* OPopup::showShared(const std::string& message) {
     if (!box) box = create(message);
     if (!box->getParent()) rootLayer()->addChild(box, zorder::kMessageBox);
     return box;
+}
+
+void OPopup::onEnter() {
+    engine::Layer::onEnter();
+    engine::Input::getInstance()->setFocus(nullptr);
 }
 
 float OPopup::buildMessage() {

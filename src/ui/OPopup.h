@@ -40,6 +40,9 @@ public:
 
     const std::string& getMessage() const { return description_.message; }
 
+    // Takes the keyboard from an edit box that it covers, which keeps its text.
+    void onEnter() override;
+
 private:
     static OPopup* show(engine::Node* parent, Description description);
 

@@ -48,6 +48,7 @@ void Chat::createContent() {
                                                 .placeholderColor = kInputColor,
                                                 .size = {561, 45},
                                                 .position = {82, 51}});
+    input_->setKeepsEditingOnReturn(true);
     panel_->setMainButton(Utils::createButton(panel_, kSendButton, {672, 50}, {this, &Chat::onSendClicked}));
 }
 

@@ -64,9 +64,17 @@ CardForm::CardForm() {
                                       {460, 144}, anchor::kLeft);
     Utils::createLabel(this, getText(kAmountHint), RFonts::kRegular, kHintColor, 18, {471, 112},
                        anchor::kLeft);
-    Utils::createButton(this, PathId::SubmitButton, {543, 54}, {this, &CardForm::submitCard});
+    keys_.setMainButton(
+        Utils::createButton(this, PathId::SubmitButton, {543, 54}, {this, &CardForm::submitCard}));
     dropDown_ = add<Node>();
     dropDown_->setPosition(kDropDownPosition);
+    hideAmounts();
+    // An open list of amounts goes before the popup.
+    keys_.setOnEscape([this] {
+        if (!dropDown_->isVisible()) return false;
+        hideAmounts();
+        return true;
+    });
 }
 
 void CardForm::onText(int field, const std::string& text) {

@@ -40,12 +40,19 @@ WithdrawPage::WithdrawPage() {
         composeText(kAtLeast, OState::getInstance()->paymentTab4Text, TextId::Space, TextId::MoneyUnit);
     Utils::createLabel(this, getText(kTitle), RFonts::kRegular, kTitleColor, 22, {400, 188}, anchor::kCenter);
     Utils::createLabel(this, minimum, RFonts::kRegular, kMinimumColor, 20, {400, 160}, anchor::kCenter);
-    Utils::createButton(this, PathId::SubmitButton, {346, 80}, {this, &WithdrawPage::checkWithdraw});
+    keys_.setMainButton(
+        Utils::createButton(this, PathId::SubmitButton, {346, 80}, {this, &WithdrawPage::checkWithdraw}));
 
     bankList_ =
         add<BankList>(Ongvit::getInstance()->banks, BankList::Handler{this, &WithdrawPage::selectBank});
     bankList_->setPosition({400, 66});
     bankList_->setVisible(false);
+    // An open list of banks goes before the popup.
+    keys_.setOnEscape([this] {
+        if (!bankList_->isVisible()) return false;
+        toggleBankList();
+        return true;
+    });
 }
 
 void WithdrawPage::onText(int, const std::string& text) {

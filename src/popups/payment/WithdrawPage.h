@@ -5,6 +5,7 @@
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "popups/payment/BankList.h"
+#include "ui/KeyScope.h"
 
 namespace kovrane {
 
@@ -26,6 +27,8 @@ private:
     RefPtr<engine::EditBox> amountBox_;
     RefPtr<engine::Label> bankLabel_;
     RefPtr<BankList> bankList_;
+    // Return in a box clicks the button that sends the form, and Escape closes an open list first.
+    KeyScope keys_{*this};
 };
 
 }  // namespace kovrane

@@ -118,7 +118,8 @@ CashOutForm::CashOutForm() {
                                                   .target = this,
                                                   .tag = box});
     }
-    Utils::createButton(this, PathId::ConfirmButton, kSubmitPosition, {this, &CashOutForm::submitCashOut});
+    keys_.setMainButton(Utils::createButton(this, PathId::ConfirmButton, kSubmitPosition,
+                                            {this, &CashOutForm::submitCashOut}));
     layOut();
     nextBankType();
 }

@@ -7,6 +7,7 @@
 #include "core/Types.h"
 #include "engine/EditBox.h"
 #include "model/records/Payments.h"
+#include "ui/KeyScope.h"
 
 namespace kovrane {
 
@@ -35,6 +36,8 @@ private:
     // Holds all that changes with the destination, apart from the boxes.
     RefPtr<engine::Node> captions_;
     std::array<RefPtr<engine::EditBox>, kBoxCount> boxes_;
+    // Return in a box clicks the button that sends the form.
+    KeyScope keys_{*this};
 };
 
 }  // namespace kovrane

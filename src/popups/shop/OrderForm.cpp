@@ -28,7 +28,7 @@ OrderForm::OrderForm(std::vector<OShopItem> articles) : articles_(std::move(arti
     articleLabel_ = Utils::createLabel(this, articles_.empty() ? "" : articles_.front().name,
                                        RFonts::kRegular, color::kWhite, 20, {170, 177}, anchor::kLeft);
     Utils::createButton(this, PathId::ChooseButton, {330, 156}, {this, &OrderForm::nextOrderItem});
-    Utils::createButton(this, kOrderButton, {201, 90}, {this, &OrderForm::submitOrder});
+    keys_.setMainButton(Utils::createButton(this, kOrderButton, {201, 90}, {this, &OrderForm::submitOrder}));
 
     std::vector<PriceTable::Row> prices;
     for (const OShopItem& article : articles_) prices.push_back({article.name, article.price});

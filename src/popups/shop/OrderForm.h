@@ -6,6 +6,7 @@
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "model/records/Shop.h"
+#include "ui/KeyScope.h"
 
 namespace kovrane {
 
@@ -24,6 +25,8 @@ private:
     RefPtr<engine::EditBox> firstBox_;
     RefPtr<engine::EditBox> secondBox_;
     RefPtr<engine::Label> articleLabel_;
+    // Return in a box clicks the button that sends the form.
+    KeyScope keys_{*this};
 };
 
 }  // namespace kovrane

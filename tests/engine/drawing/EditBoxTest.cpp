@@ -121,6 +121,18 @@ TEST_F(Editing, EndsOnceWhicheverWayItIsLeft) {
     EXPECT_THAT(log, ElementsAre("end a", "return", "Enter", "end a", "end b", "back", "end a", "touch"));
 }
 
+// As a chat's box does, which sends one line after another.
+TEST_F(Editing, ABoxThatKeepsEditingOnReturnHandsOnTheWholeLine) {
+    box->setKeepsEditingOnReturn(true);
+    click(kInside);
+    type("Xin ");
+    Input::getInstance()->setComposition("chào");
+    key(Key::Return);
+    EXPECT_EQ(box->getText(), "Xin chào");
+    EXPECT_TRUE(box->isEditing());
+    EXPECT_THAT(log, ElementsAre("Enter"));
+}
+
 // The box leaves Tab to the form that it belongs to, which moves the focus with openKeyboard.
 TEST_F(Editing, TabGoesOnToTheFormWhichMovesTheFocus) {
     EditBox* other = addBox({100, 200});

@@ -229,6 +229,20 @@ TEST_F(TableTest, TheOwnersSeatMenuSendsItsThreeRequests) {
     EXPECT_FALSE(shows(kRequest279Button));
 }
 
+TEST_F(TableTest, EscapeClosesAnOpenMenuAndDoesNothingElse) {
+    enter({{kMe, 1}, {kRival, 2}});
+    const auto menusOpen = [] { return visibleNodes<SeatMenu>().size() + visibleNodes<TableMenu>().size(); };
+    for (const std::function<void()>& open : std::initializer_list<std::function<void()>>{
+             [this] { click(&player(kRival).panel()); }, [] { tap(PathId::SettingsButton); }}) {
+        open();
+        ASSERT_EQ(menusOpen(), 1u);
+        key(engine::Key::Escape);
+        step();
+        EXPECT_EQ(menusOpen(), 0u);
+    }
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
 TEST_F(TableTest, ASnapshotOfARunningGameResumesTheRingUntilItRunsOut) {
     table.state = BoardState::Playing;
     table.currentUserId = kRival;

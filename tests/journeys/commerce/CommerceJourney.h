@@ -28,6 +28,16 @@ protected:
         return text;
     }
 
+    // Fills the box in and sends the form with Return in it, as a player at the keyboard does.
+    void fillInAndReturn(Vec2 place, std::string_view text) {
+        fillIn(place, text);
+        click(place);
+        pressKey(engine::Key::Return);
+    }
+    void fillInAndReturn(TextId placeholder, std::string_view text) {
+        fillInAndReturn(boxOf(placeholder).center(), text);
+    }
+
     std::string tapAndRead(const Sight& sight) {
         tap(sight);
         return takeMessage();

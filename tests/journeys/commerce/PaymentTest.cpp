@@ -91,6 +91,39 @@ TEST_F(PaymentJourney, SendsTheConfirmedCardAlsoWhenNewOptionsArriveMeanwhile) {
     EXPECT_FALSE(shows("SN-1"));
 }
 
+// The lists lie over the popup, and go first.
+TEST_F(PaymentJourney, EscapeClosesAnOpenListOfAmountsOrBanksBeforeThePopup) {
+    openPayment();
+    for (const auto& [tab, inTheList] : {std::pair{kCardTab, "Value 20000"}, {kWithdrawTab, "Acorn"}}) {
+        tap(tab);
+        tap(PathId::ChooseButton);
+        ASSERT_TRUE(shows(inTheList));
+        pressEscape();
+        EXPECT_FALSE(shows(inTheList));
+        EXPECT_TRUE(shows(kPopup));
+    }
+    pressEscape();
+    wait(1);
+    EXPECT_FALSE(shows(kPopup));
+}
+
+TEST_F(PaymentJourney, ReturnInTheCardAndWithdrawalBoxesChecksAndSendsAsTheirButtonsDo) {
+    openPayment();
+    tap(kCardTab);
+    fillInAndReturn(kSerial, "SN-1");
+    EXPECT_EQ(takeMessage(), getText(TextId{186}));
+    fillInAndReturn(kCode, "4242");
+    confirmMessage();
+    EXPECT_EQ(server.lastPayload(Command::CardPayment),
+              Writer().byte(2).int32(1).string("SN-1").string("4242").int32(0).bytes());
+    confirmMessage();
+    EXPECT_EQ(takeMessage(), getText(TextId::RequestSent));
+
+    tap(kWithdrawTab);
+    fillInAndReturn(kAmount, "50000");
+    EXPECT_EQ(takeMessage(), getText(TextId{465}));
+}
+
 TEST_F(PaymentJourney, KeepsACardThatCannotBeSent) {
     server.config().rowTextList = "10000,15000";
     openPayment();

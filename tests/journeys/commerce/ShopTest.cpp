@@ -135,6 +135,23 @@ TEST_F(ShopJourney, TakesOrdersOnlyFromTheirLevelOn) {
     EXPECT_EQ(server.payloads(Command::BuyItem).size(), 1u);
 }
 
+TEST_F(ShopJourney, ReturnInTheOrderAndCashOutBoxesChecksAndSendsAsTheirButtonsDo) {
+    user().paymentScore = standin::Payments::kScorePerLevel;
+    server.config().minCashOut = 1000;
+    openShop();
+    tap(kOrdersTab);
+    fillIn(TextId{1113}, "a");
+    fillInAndReturn(TextId{1114}, "b");
+    EXPECT_EQ(server.lastPayload(Command::BuyItem),
+              Writer().byte(5).int32(501).string("Deck of cards").int32(1).string("a:b").bytes());
+    confirmMessage();
+
+    tap(kCashOutTab);
+    fillInAndReturn(rightBox(2), "999");
+    EXPECT_EQ(takeMessage(), "The smallest amount you can cash out is 1000.");
+    EXPECT_FALSE(server.received(Command::CashOut));
+}
+
 TEST_F(ShopJourney, CashesOutWhatWasConfirmedAndRemembersTheDetails) {
     server.config().cashOutRateText1 = "0.5";
     server.config().cashOutRateText2 = "0.25";

@@ -2,6 +2,8 @@
 #include "engine/EditBox.h"
 #include "model/hosts/TablePopupHost.h"
 #include "popups/promotions/OpenBeta.h"
+#include "protocol/Ongvit.h"
+#include "standin/services/Accounts.h"
 #include "standin/services/Invitations.h"
 #include "standin/services/Lobby.h"
 #include "standin/services/Rewards.h"
@@ -18,6 +20,7 @@ constexpr PathId kShopButton{150};
 constexpr PathId kEventsButton{142};
 constexpr PathId kClosedDiceTile{496};
 constexpr PathId kSamTile{485};
+constexpr TextId kChatInput{191};
 
 // A popup that a player can meet, and the way to it.
 struct Opening {
@@ -142,15 +145,20 @@ TEST_F(Keys, TabLeadsFromTheNameToThePasswordAndReturnThereLogsIn) {
     ASSERT_TRUE(waitUntil([] { return screen() == Screen::Hall; }));
 }
 
+// As in a desktop chat, the box keeps the caret for the next line.
 TEST_F(Keys, ReturnSendsWhatTheChatAndTheGiftCodeBoxesHold) {
-    constexpr TextId kChatInput{191};
     logIn();
     tap(kChatButton);
     click(box(kChatInput));
-    type("Xin chào");
-    pressKey(engine::Key::Return);
-    EXPECT_TRUE(server.received(Command::SendChat));
+    for (const char* line : {"Xin chào", "Again"}) {
+        type(line);
+        pressKey(engine::Key::Return);
+    }
+    EXPECT_EQ(server.payloads(Command::SendChat).size(), 2u);
     EXPECT_EQ(box(kChatInput)->getText(), "");
+    EXPECT_TRUE(box(kChatInput)->isEditing());
+    // The first takes the caret out of the box, the second closes the chat.
+    pressEscape();
     pressEscape();
     wait(1);
 
@@ -159,6 +167,24 @@ TEST_F(Keys, ReturnSendsWhatTheChatAndTheGiftCodeBoxesHold) {
     type("x");
     pressKey(engine::Key::Return);
     EXPECT_EQ(server.lastPayload(Command::UseGiftCode), standin::Writer().string("x").bytes());
+}
+
+// A new player may only read the public channels of the hall. What is typed next must not go on into the box
+// behind the refusal.
+TEST_F(Keys, AMessageBoxTakesTheCaretFromTheBoxThatItCovers) {
+    constexpr TextId kEveryone{739};
+    accounts().user().privilege = 1;
+    logIn();
+    Ongvit::getInstance()->showChatWindow();
+    tap(kEveryone);
+    click(box(kChatInput));
+    type("Hello");
+    pressKey(engine::Key::Return);
+    EXPECT_EQ(message(), getText(TextId::ChatChannelRestricted));
+    EXPECT_FALSE(box(kChatInput)->isEditing());
+    type("x");
+    EXPECT_EQ(box(kChatInput)->getText(), "");
+    EXPECT_FALSE(server.received(Command::SendChat));
 }
 
 }  // namespace

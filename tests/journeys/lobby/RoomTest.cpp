@@ -116,6 +116,17 @@ TEST_F(RoomJourney, AnOpenRoomListLeavesTheTablesBesideItWithinReach) {
     EXPECT_TRUE(shows("Expert"));
 }
 
+// The list lies over the room like a popup, and goes first.
+TEST_F(RoomJourney, EscapeClosesAnOpenRoomListBeforeItLeavesTheRoom) {
+    tap(kCasualButton);
+    ASSERT_TRUE(shows("Expert"));
+    pressEscape();
+    EXPECT_FALSE(shows("Expert"));
+    EXPECT_FALSE(server.received(Command::LeaveRoom));
+    pressEscape();
+    EXPECT_TRUE(server.received(Command::LeaveRoom));
+}
+
 TEST_F(RoomJourney, EscapeClosesThePasswordBoxAndReturnInItEnters) {
     tapAt(placeOf(kLockedTable));
     pressEscape();

@@ -73,7 +73,8 @@ private:
 
 // An invisible area, usually the base of a small menu or a drop-down. A touch that begins on it calls back
 // without a sound wherever it ends; buttons on it take their own touches first. Escape does the same, before
-// the screen hears the key. A drop-down whose list is dragged counts only the taps that stay near their press.
+// the screen hears the key. A drop-down whose list is dragged counts only the taps that stay near their
+// press.
 class LayerOption : public ButtonBase {
 public:
     explicit LayerOption(ClickCallback callback, Size size = {},

@@ -69,6 +69,26 @@ protected:
 
     int framesCompared() const { return framesCompared_; }
 
+    // As a player does by dragging its border: the window under test changes size, and the one that draws
+    // whole is opened anew at that size, beneath it.
+    void resize(Size size) {
+        SDL_Window* window = nullptr;
+        for (Uint32 id = 1; id < 16 && !window; ++id) {
+            SDL_Window* candidate = SDL_GetWindowFromID(id);
+            if (candidate && std::string_view(SDL_GetWindowTitle(candidate)) == "Kovrane") window = candidate;
+        }
+        ASSERT_NE(window, nullptr);
+        SDL_SetWindowSize(window, static_cast<int>(size.width), static_cast<int>(size.height));
+        whole_ = GLView::createWithRect("Whole", size);
+        SDL_RaiseWindow(window);
+        ASSERT_TRUE(waitUntil(
+            [this, size] {
+                shown_->pollEvents();
+                return shown_->getFrameSize() == size;
+            },
+            2));
+    }
+
     // The screen must show the frame that was drawn: every rectangle drawn reached the window. The picture
     // is saved into the directory that KOVRANE_SCREENSHOTS names, if any.
     void lookAt(const std::string& name) {
@@ -192,6 +212,14 @@ TEST_P(DamageJourney, TypedTextWithABlinkingCaretAndABubbleThatComesAndGoes) {
     tap(kSendButton);
     watch(6);
     lookAt("chat");
+}
+
+TEST_P(DamageJourney, AResizedWindowIsDrawnAnewAtItsSize) {
+    logIn();
+    watch(0.5f);
+    resize({1103, 627});
+    watch(1);
+    lookAt("resized");
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, DamageJourney, testing::Values("software", "opengl"),

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <cstdlib>
 
 #include "engine/Bitmap.h"
@@ -20,6 +22,10 @@ using engine::GLView;
 // Awkward, so that the edges of what changed fall between pixels.
 constexpr Size kWindow{1237, 701};
 constexpr PathId kProfileButton{147};
+constexpr PathId kRankingButton{145};
+constexpr PathId kQuickChatButton{196};
+constexpr PathId kSendButton{125};
+constexpr TextId kTypeAMessage{191};
 constexpr float kFrame = Director::kFrameSeconds;
 
 // The client in a real window, drawn by the renderer that the parameter names. After every frame that it
@@ -35,6 +41,11 @@ protected:
         whole_ = GLView::createWithRect("Whole", kWindow);
         shown_ = GLView::createWithRect("Kovrane", kWindow);
         Director::getInstance()->setOpenGLView(shown_);
+        // SDL quietly takes another renderer when the one asked for cannot start, which would leave the
+        // accelerated path untested.
+        if (std::string_view(GetParam()) == "opengl") {
+            EXPECT_NE(SDL_GL_GetCurrentContext(), nullptr) << "OpenGL did not start on the virtual display";
+        }
     }
     ~DamageJourney() override {
         Director::getInstance()->setOpenGLView(GLView::createHeadless());
@@ -58,12 +69,36 @@ protected:
 
     int framesCompared() const { return framesCompared_; }
 
-    // Saves the window as the screen shows it into the directory that KOVRANE_SCREENSHOTS names, if any.
+    // As a player does by dragging its border: the window under test changes size, and the one that draws
+    // whole is opened anew at that size, beneath it.
+    void resize(Size size) {
+        SDL_Window* window = nullptr;
+        for (Uint32 id = 1; id < 16 && !window; ++id) {
+            SDL_Window* candidate = SDL_GetWindowFromID(id);
+            if (candidate && std::string_view(SDL_GetWindowTitle(candidate)) == "Kovrane") window = candidate;
+        }
+        ASSERT_NE(window, nullptr);
+        SDL_SetWindowSize(window, static_cast<int>(size.width), static_cast<int>(size.height));
+        whole_ = GLView::createWithRect("Whole", size);
+        SDL_RaiseWindow(window);
+        ASSERT_TRUE(waitUntil(
+            [this, size] {
+                shown_->pollEvents();
+                return shown_->getFrameSize() == size;
+            },
+            2));
+    }
+
+    // The screen must show the frame that was drawn: every rectangle drawn reached the window. The picture
+    // is saved into the directory that KOVRANE_SCREENSHOTS names, if any.
     void lookAt(const std::string& name) {
-        const char* directory = std::getenv("KOVRANE_SCREENSHOTS");
-        if (!directory) return;
         display.findWindow("Kovrane");
-        display.capture()->saveToFile(std::string(directory) + "/damage-" + name + "-" + GetParam() + ".png");
+        const RefPtr<engine::Image> onScreen = display.capture();
+        const RefPtr<engine::Image> frame = shown_->readFrame();
+        EXPECT_EQ(differingPixels(*onScreen, *frame), 0u) << "the screen does not show the frame";
+        const char* directory = std::getenv("KOVRANE_SCREENSHOTS");
+        if (directory)
+            onScreen->saveToFile(std::string(directory) + "/damage-" + name + "-" + GetParam() + ".png");
     }
 
 private:
@@ -72,6 +107,16 @@ private:
             if (entry.starts_with("DISPLAY=")) return entry.substr(entry.find('=') + 1);
         }
         throw std::runtime_error("The virtual display has no name");
+    }
+
+    static std::size_t differingPixels(const engine::Image& drawn, const engine::Image& expected) {
+        const std::vector<std::uint32_t>& pixels = drawn.getBitmap()->pixels;
+        const std::vector<std::uint32_t>& wanted = expected.getBitmap()->pixels;
+        if (pixels.size() != wanted.size()) return std::max(pixels.size(), wanted.size());
+        std::size_t differing = 0;
+        for (std::size_t at = 0; at < pixels.size(); ++at)
+            differing += ((pixels[at] ^ wanted[at]) & 0xFFFFFF) != 0;
+        return differing;
     }
 
     void drawAndCompare() {
@@ -140,6 +185,41 @@ TEST_P(DamageJourney, ABettingTableWhereChipsFlyAndFiguresChange) {
     watch(12);
     lookAt("betting");
     EXPECT_GT(framesCompared(), 300);
+}
+
+TEST_P(DamageJourney, AListThatScrollsUnderItsClip) {
+    logIn();
+    tap(kRankingButton);
+    watch(0.5f);
+    const int opened = framesCompared();
+    drag({330, 90}, {330, 320});
+    watch(1.5f);
+    lookAt("scrolled");
+    EXPECT_GT(framesCompared(), opened + 20);
+}
+
+// The caret blinks in the box while its text grows, and the line sent appears at the seat.
+TEST_P(DamageJourney, TypedTextWithABlinkingCaretAndABubbleThatComesAndGoes) {
+    sitAtFirstTable(GameType::Tlmn);
+    tap(kQuickChatButton);
+    watch(0.5f);
+    fillIn(kTypeAMessage, "one");
+    watch(0.1f);
+    fillIn(kTypeAMessage, "two");
+    const int typed = framesCompared();
+    watch(2);
+    EXPECT_GT(framesCompared(), typed + 1) << "the caret did not blink";
+    tap(kSendButton);
+    watch(6);
+    lookAt("chat");
+}
+
+TEST_P(DamageJourney, AResizedWindowIsDrawnAnewAtItsSize) {
+    logIn();
+    watch(0.5f);
+    resize({1103, 627});
+    watch(1);
+    lookAt("resized");
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, DamageJourney, testing::Values("software", "opengl"),

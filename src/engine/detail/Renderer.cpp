@@ -97,11 +97,16 @@ Size Renderer::getSize() const {
 
 std::span<const SDL_Rect> Renderer::present(const Canvas& canvas, bool whole) {
     presented_.clear();
-    const std::vector<PixelRect> damage = update(canvas, whole);
+    std::vector<PixelRect> damage = update(canvas, whole);
     if (damage.empty()) return {};
     targetFrame(true);
+    if (keepsFrameInTexture_ && !frame_) {
+        // The back buffer holds nothing after a present, so without a frame texture it is drawn whole.
+        const Size size = getSize();
+        damage = {{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)}};
+    }
     draw(damage);
-    if (keepsFrameInTexture_) {
+    if (frame_) {
         targetFrame(false);
         SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
@@ -153,6 +158,7 @@ std::vector<PixelRect> Renderer::update(const Canvas& canvas, bool whole) {
     const Size window = getSize();
     if (window != frameSize_) {
         frame_.reset();
+        frameRefused_ = false;
         frameSize_ = window;
         whole = true;
     }
@@ -390,10 +396,11 @@ void Renderer::trim() {
 
 void Renderer::targetFrame(bool frame) {
     if (!keepsFrameInTexture_) return;
-    if (frame && !frame_) {
+    if (frame && !frame_ && !frameRefused_) {
         frame_.reset(SDL_CreateTexture(renderer_.get(), kBitmapFormat, SDL_TEXTUREACCESS_TARGET,
                                        static_cast<int>(frameSize_.width),
                                        static_cast<int>(frameSize_.height)));
+        frameRefused_ = !frame_;
     }
     SDL_SetRenderTarget(renderer_.get(), frame ? frame_.get() : nullptr);
 }

@@ -114,6 +114,9 @@ private:
     bool keepsFrameInTexture_;
     // The frame of an accelerated renderer.
     SdlPtr<SDL_Texture> frame_;
+    // The device would not make a frame texture of this size (one larger than it allows), so it is not asked
+    // again until the size changes.
+    bool frameRefused_ = false;
     Size frameSize_;
     // Back to front, as the frame shows them.
     std::vector<Drawn> drawn_;

@@ -44,7 +44,8 @@ void decodeEveryPicture() {
     engine::Image::rememberDecoded(true);
     for (const fs::path& directory :
          {standin::servedDirectory(), fs::path(engine::FileUtils::getInstance()->getResourcePath())}) {
-        for (const auto& entry : fs::recursive_directory_iterator(directory)) {
+        std::error_code missing;
+        for (const auto& entry : fs::recursive_directory_iterator(directory, missing)) {
             if (entry.is_regular_file()) engine::Image::createWithFile(entry.path().string());
         }
     }

@@ -59,6 +59,9 @@ Visit::Visit()
       directories_(standin::servedDirectory(), {root_ / "a", root_ / "b"}) {
     decodeEveryPicture();
     engine::TcpConnection::useLocalLineForTest(&line_);
+    // What the client does once in a process, such as loading a font, is done before the first input, so
+    // that no input finds more or less of it than the next.
+    for (const Place place : kPlaces) run({.place = place});
 }
 
 Visit::~Visit() {

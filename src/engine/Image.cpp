@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +16,7 @@
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
 using detail::SdlPtr;
 
 constexpr int kLongestSide = 8192;
@@ -66,7 +69,8 @@ std::shared_ptr<const Bitmap> decodeBitmap(const Data& encoded) {
 }
 
 // Decoded pictures by their encoded bytes, failures included, up to a budget; past it, pictures are decoded
-// as if nothing were remembered.
+// as if nothing were remembered. A file is known by its size and time as well, which spares reading it again:
+// every file that is written anew gets a time of its own.
 class DecodedPictures {
 public:
     static DecodedPictures& instance() {
@@ -95,16 +99,32 @@ public:
         return bitmap;
     }
 
+    std::optional<std::shared_ptr<const Bitmap>> findFile(const std::string& path) {
+        std::error_code missing;
+        const FileVersion version{fs::file_size(path, missing), fs::last_write_time(path, missing)};
+        if (missing) return std::nullopt;
+        if (const auto known = files_.find(path); known != files_.end() && known->second.first == version) {
+            return known->second.second;
+        }
+        std::shared_ptr<const Bitmap> bitmap = find(FileUtils::getInstance()->getDataFromFile(path));
+        if (files_.size() < kMostFiles) files_[path] = {version, bitmap};
+        return bitmap;
+    }
+
 private:
+    using FileVersion = std::pair<std::uintmax_t, fs::file_time_type>;
+
     struct Picture {
         Data encoded;
         std::shared_ptr<const Bitmap> bitmap;
     };
 
     static constexpr std::size_t kBudgetBytes = std::size_t{768} << 20;
+    static constexpr std::size_t kMostFiles = 100'000;
 
     std::unordered_map<std::size_t, std::vector<Picture>> pictures_;
     std::size_t bytes_ = 0;
+    std::unordered_map<std::string, std::pair<FileVersion, std::shared_ptr<const Bitmap>>> files_;
 };
 
 bool contains(const Bitmap& bitmap, int x, int y) {
@@ -126,6 +146,13 @@ void Image::rememberDecoded(bool on) {
 }
 
 Image* Image::createWithFile(const std::string& file) {
+    DecodedPictures& remembered = DecodedPictures::instance();
+    if (remembered.on) {
+        const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+        if (std::optional<std::shared_ptr<const Bitmap>> bitmap = remembered.findFile(path)) {
+            return *bitmap ? make<Image>(*std::move(bitmap)) : nullptr;
+        }
+    }
     return createWithData(FileUtils::getInstance()->getDataFromFile(file));
 }
 

@@ -38,12 +38,13 @@ Screen screen() {
     return Stage::getInstance()->getScreen();
 }
 
-// Every picture that a visit may show is decoded now, once, so that each visit takes the same way through
-// the decoder: the same input then always reaches the same code.
-void decodeEveryPicture() {
+// Every picture that a visit may show is decoded now, once, under each name that the client may give it, so
+// that each visit takes the same way through the decoder: the same input then always reaches the same code.
+void decodeEveryPicture(const ArtDirectories& directories) {
     engine::Image::rememberDecoded(true);
     for (const fs::path& directory :
-         {standin::servedDirectory(), fs::path(engine::FileUtils::getInstance()->getResourcePath())}) {
+         {standin::servedDirectory(), fs::path(engine::FileUtils::getInstance()->getResourcePath()),
+          directories.path(0), directories.path(1)}) {
         std::error_code missing;
         for (const auto& entry : fs::recursive_directory_iterator(directory, missing)) {
             if (entry.is_regular_file()) engine::Image::createWithFile(entry.path().string());
@@ -57,7 +58,7 @@ void decodeEveryPicture() {
 Visit::Visit()
     : root_(engine::makeTemporaryDirectory()),
       directories_(standin::servedDirectory(), {root_ / "a", root_ / "b"}) {
-    decodeEveryPicture();
+    decodeEveryPicture(directories_);
     engine::TcpConnection::useLocalLineForTest(&line_);
     // What the client does once in a process, such as loading a font, is done before the first input, so
     // that no input finds more or less of it than the next.

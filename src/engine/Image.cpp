@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -84,10 +83,7 @@ public:
         const std::string_view bytes(reinterpret_cast<const char*>(encoded.data()), encoded.size());
         std::vector<Picture>& alike = pictures_[std::hash<std::string_view>()(bytes)];
         for (const Picture& picture : alike) {
-            if (picture.encoded.size() == encoded.size() &&
-                std::memcmp(picture.encoded.data(), encoded.data(), encoded.size()) == 0) {
-                return picture.bitmap;
-            }
+            if (picture.encoded == encoded) return picture.bitmap;
         }
         std::shared_ptr<const Bitmap> bitmap = decodeBitmap(encoded);
         const std::size_t size =

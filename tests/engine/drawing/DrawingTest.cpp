@@ -193,6 +193,8 @@ TEST_F(Drawing, ARememberedPictureIsSharedUntilItsFileIsWrittenAnew) {
     EXPECT_EQ(first->getPixel(1, 1).r, 255);
     EXPECT_EQ(Image::createWithData(FileUtils::getInstance()->getDataFromFile(file))->getBitmap(),
               rewritten->getBitmap());
+    // An empty download is remembered as no picture like any other.
+    for (int times = 0; times < 2; ++times) EXPECT_EQ(Image::createWithData({}), nullptr);
 }
 
 TEST_F(Drawing, AScreenChangeLetsGoOfPicturesThatNothingHoldsOnceTheFrameEnds) {

@@ -2,6 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/FileUtils.h"
 #include "engine/detail/Pixels.h"
 #include "engine/detail/Sdl.h"
@@ -9,6 +15,7 @@
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
 using detail::SdlPtr;
 
 constexpr int kLongestSide = 8192;
@@ -46,6 +53,76 @@ SdlPtr<SDL_Surface> decode(const Data& encoded) {
     return nullptr;
 }
 
+std::shared_ptr<const Bitmap> decodeBitmap(const Data& encoded) {
+    const SdlPtr<SDL_Surface> decoded = decode(encoded);
+    if (!decoded || std::min(decoded->w, decoded->h) < 1 || std::max(decoded->w, decoded->h) > kLongestSide) {
+        return nullptr;
+    }
+    const SdlPtr<SDL_Surface> surface(SDL_ConvertSurfaceFormat(decoded.get(), detail::kBitmapFormat, 0));
+    if (!surface) return nullptr;
+    auto bitmap = std::make_shared<Bitmap>(surface->w, surface->h);
+    SDL_ConvertPixels(bitmap->width, bitmap->height, detail::kBitmapFormat, surface->pixels, surface->pitch,
+                      detail::kBitmapFormat, bitmap->pixels.data(), detail::pitchOf(*bitmap));
+    detail::premultiply(*bitmap);
+    return bitmap;
+}
+
+// Decoded pictures by their encoded bytes, failures included, up to a budget; past it, pictures are decoded
+// as if nothing were remembered. A file is known by its size and time as well, which spares reading it again:
+// every file that is written anew gets a time of its own.
+class DecodedPictures {
+public:
+    static DecodedPictures& instance() {
+        static DecodedPictures pictures;
+        return pictures;
+    }
+
+    bool on = false;
+
+    std::shared_ptr<const Bitmap> find(const Data& encoded) {
+        const std::string_view bytes(reinterpret_cast<const char*>(encoded.data()), encoded.size());
+        std::vector<Picture>& alike = pictures_[std::hash<std::string_view>()(bytes)];
+        for (const Picture& picture : alike) {
+            if (picture.encoded == encoded) return picture.bitmap;
+        }
+        std::shared_ptr<const Bitmap> bitmap = decodeBitmap(encoded);
+        const std::size_t size =
+            encoded.size() + (bitmap ? bitmap->pixels.size() * sizeof(std::uint32_t) : 0);
+        if (size <= kBudgetBytes - std::min(kBudgetBytes, bytes_)) {
+            bytes_ += size;
+            alike.push_back({encoded, bitmap});
+        }
+        return bitmap;
+    }
+
+    std::optional<std::shared_ptr<const Bitmap>> findFile(const std::string& path) {
+        std::error_code missing;
+        const FileVersion version{fs::file_size(path, missing), fs::last_write_time(path, missing)};
+        if (missing) return std::nullopt;
+        if (const auto known = files_.find(path); known != files_.end() && known->second.first == version) {
+            return known->second.second;
+        }
+        std::shared_ptr<const Bitmap> bitmap = find(FileUtils::getInstance()->getDataFromFile(path));
+        if (files_.size() < kMostFiles) files_[path] = {version, bitmap};
+        return bitmap;
+    }
+
+private:
+    using FileVersion = std::pair<std::uintmax_t, fs::file_time_type>;
+
+    struct Picture {
+        Data encoded;
+        std::shared_ptr<const Bitmap> bitmap;
+    };
+
+    static constexpr std::size_t kBudgetBytes = std::size_t{768} << 20;
+    static constexpr std::size_t kMostFiles = 100'000;
+
+    std::unordered_map<std::size_t, std::vector<Picture>> pictures_;
+    std::size_t bytes_ = 0;
+    std::unordered_map<std::string, std::pair<FileVersion, std::shared_ptr<const Bitmap>>> files_;
+};
+
 bool contains(const Bitmap& bitmap, int x, int y) {
     return x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height;
 }
@@ -55,20 +132,23 @@ bool contains(const Bitmap& bitmap, int x, int y) {
 Image::Image(Bitmap bitmap) : bitmap_(std::make_shared<const Bitmap>(std::move(bitmap))) {}
 
 Image* Image::createWithData(const Data& encoded) {
-    const SdlPtr<SDL_Surface> decoded = decode(encoded);
-    if (!decoded || std::min(decoded->w, decoded->h) < 1 || std::max(decoded->w, decoded->h) > kLongestSide) {
-        return nullptr;
-    }
-    const SdlPtr<SDL_Surface> surface(SDL_ConvertSurfaceFormat(decoded.get(), detail::kBitmapFormat, 0));
-    if (!surface) return nullptr;
-    Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(bitmap.width, bitmap.height, detail::kBitmapFormat, surface->pixels, surface->pitch,
-                      detail::kBitmapFormat, bitmap.pixels.data(), detail::pitchOf(bitmap));
-    detail::premultiply(bitmap);
-    return make<Image>(std::move(bitmap));
+    DecodedPictures& remembered = DecodedPictures::instance();
+    std::shared_ptr<const Bitmap> bitmap = remembered.on ? remembered.find(encoded) : decodeBitmap(encoded);
+    return bitmap ? make<Image>(std::move(bitmap)) : nullptr;
+}
+
+void Image::rememberDecoded(bool on) {
+    DecodedPictures::instance().on = on;
 }
 
 Image* Image::createWithFile(const std::string& file) {
+    DecodedPictures& remembered = DecodedPictures::instance();
+    if (remembered.on) {
+        const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+        if (std::optional<std::shared_ptr<const Bitmap>> bitmap = remembered.findFile(path)) {
+            return *bitmap ? make<Image>(*std::move(bitmap)) : nullptr;
+        }
+    }
     return createWithData(FileUtils::getInstance()->getDataFromFile(file));
 }
 

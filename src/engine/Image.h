@@ -15,10 +15,15 @@ struct Bitmap;
 class Image : public Ref {
 public:
     explicit Image(Bitmap bitmap);
+    explicit Image(std::shared_ptr<const Bitmap> bitmap) : bitmap_(std::move(bitmap)) {}
     // These answer null for anything that is not a picture of a sensible size.
     static Image* createWithData(const Data& encoded);
     static Image* createWithFile(const std::string& file);
     static Image* createFilled(Size size, Color4B color);
+    // While on, each distinct file is decoded once for the life of the process and later requests share its
+    // pixels. A program that starts the client many times over (the fuzzer) turns it on; everything else
+    // decodes every time, so that memory follows what is shown.
+    static void rememberDecoded(bool on);
 
     int getWidth() const;
     int getHeight() const;

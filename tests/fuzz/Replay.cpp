@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
@@ -24,6 +25,7 @@ void replay(const fs::path& file) {
 // Without libFuzzer the fuzzer only replays: each argument is an input or a directory of inputs. Options,
 // which libFuzzer would take, are passed over, so that both programs replay with the same command.
 int main(int argc, char** argv) {
+    LLVMFuzzerInitialize(&argc, &argv);
     for (const std::string_view argument : std::vector<std::string_view>(argv + 1, argv + argc)) {
         if (argument.starts_with('-')) continue;
         if (!fs::exists(argument)) {

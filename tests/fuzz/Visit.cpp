@@ -7,7 +7,9 @@
 #include "core/Singleton.h"
 #include "core/Stage.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "engine/Image.h"
 #include "engine/Platform.h"
 #include "engine/Scheduler.h"
 #include "standin/DataTables.h"
@@ -36,16 +38,31 @@ Screen screen() {
     return Stage::getInstance()->getScreen();
 }
 
-}  // namespace
-
-Visit::Visit() : root_(engine::makeTemporaryDirectory()) {
-    engine::TcpConnection::useLocalLineForTest(&line_);
-    for (const fs::path& directory : {root_ / "a", root_ / "b"}) {
-        fs::create_directories(directory);
-        for (const auto& entry : fs::directory_iterator(standin::servedDirectory())) {
-            fs::create_symlink(entry.path(), directory / entry.path().filename());
+// Every picture that a visit may show is decoded now, once, under each name that the client may give it, so
+// that each visit takes the same way through the decoder: the same input then always reaches the same code.
+void decodeEveryPicture(const ArtDirectories& directories) {
+    engine::Image::rememberDecoded(true);
+    for (const fs::path& directory :
+         {standin::servedDirectory(), fs::path(engine::FileUtils::getInstance()->getResourcePath()),
+          directories.path(0), directories.path(1)}) {
+        std::error_code missing;
+        for (const auto& entry : fs::recursive_directory_iterator(directory, missing)) {
+            if (entry.is_regular_file()) engine::Image::createWithFile(entry.path().string());
         }
     }
+    engine::drainAutoreleasePool();
+}
+
+}  // namespace
+
+Visit::Visit()
+    : root_(engine::makeTemporaryDirectory()),
+      directories_(standin::servedDirectory(), {root_ / "a", root_ / "b"}) {
+    decodeEveryPicture(directories_);
+    engine::TcpConnection::useLocalLineForTest(&line_);
+    // What the client does once in a process, such as loading a font, is done before the first input, so
+    // that no input finds more or less of it than the next.
+    for (const Place place : kPlaces) run({.place = place});
 }
 
 Visit::~Visit() {
@@ -65,13 +82,10 @@ void Visit::run(const Program& program) {
 }
 
 void Visit::launch() {
-    // Another directory than last time also means another keyring. The art is linked, the rest was written by
-    // the last visit there.
-    const fs::path directory = root_ / (++visits_ % 2 == 0 ? "a" : "b");
-    for (const auto& entry : fs::directory_iterator(directory)) {
-        if (!entry.is_symlink()) fs::remove_all(entry.path());
-    }
-    engine::resetPlatformForTest(directory.string() + "/");
+    // Another directory than last time also means another keyring.
+    const std::size_t directory = ++visits_ % 2;
+    directories_.restore(directory);
+    engine::resetPlatformForTest(directories_.path(directory).string() + "/");
     Director* director = Director::getInstance();
     director->reset(true);
     director->setOpenGLView(engine::GLView::createHeadless());
@@ -92,7 +106,7 @@ void Visit::quit() {
     client_->applicationWillTerminate();
     client_.reset();
     server_.reset();
-    Director::getInstance()->reset(true);
+    Director::getInstance()->reset(false);
     engine::shutDownPlatform();
     engine::drainAutoreleasePool();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/TcpConnection.h"
 #include "standin/Wire.h"
+#include "tests/fuzz/ArtDirectories.h"
 #include "tests/fuzz/Program.h"
 
 namespace standin {
@@ -44,6 +45,7 @@ private:
     void releaseHeld();
 
     std::filesystem::path root_;
+    ArtDirectories directories_;
     int visits_ = 0;
     engine::LocalLine line_;
     int connection_ = 0;

@@ -48,6 +48,15 @@ protected:
         waitForDeal(9);
     }
 
+    // The user takes a third of the pot, seat 2 the rest, and seat 4 loses.
+    void showDownAPotOf900() {
+        dealHand(1);
+        setResult(1, 2, 300, {8, 21, 59}, 8);
+        setResult(2, 1, 600, {44, 48, 52}, 12);
+        setResult(4, 0, 0, {9, 13, 30}, 2);
+        finish(kEndByShowdown, 900);
+    }
+
     void setResult(int number, int place, int winnings, const Bytes& cards, int points) {
         table().credit(seat(number), winnings);
         seat(number).result = place;
@@ -139,11 +148,7 @@ TEST_F(LiengJourney, KeepsTheHighestBetToMatchAfterAShortAllIn) {
 }
 
 TEST_F(LiengJourney, PaysTheWinnersOfAShowdownTwoSecondsApart) {
-    dealHand(1);
-    setResult(1, 2, 300, {8, 21, 59}, 8);
-    setResult(2, 1, 600, {44, 48, 52}, 12);
-    setResult(4, 0, 0, {9, 13, 30}, 2);
-    finish(kEndByShowdown, 900);
+    showDownAPotOf900();
     wait(1.5f);
     EXPECT_THAT(cardsAt(2), ElementsAre(44, 48, 52));
     EXPECT_TRUE(shows(TextId{821}));
@@ -175,11 +180,7 @@ TEST_F(LiengJourney, PaysTheWinnersOfAShowdownTwoSecondsApart) {
 }
 
 TEST_F(LiengJourney, ShowsThePotOfTheSnapshotAndNoBetsAfterADroppedLinkDuringTheResult) {
-    dealHand(1);
-    setResult(1, 2, 300, {8, 21, 59}, 8);
-    setResult(2, 1, 600, {44, 48, 52}, 12);
-    setResult(4, 0, 0, {9, 13, 30}, 2);
-    finish(kEndByShowdown, 900);
+    showDownAPotOf900();
     wait(3);
     table().gameValue = 400;
     reconnect();

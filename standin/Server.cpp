@@ -25,7 +25,8 @@ std::unique_ptr<std::ofstream> openDump() {
 
 Server::Server(const ServerOptions& options)
     : link_(options.port),
-      web_(servedDirectory()),
+      web_(servedDirectory(),
+           options.servesFilesInProcess ? WebServer::Reach::InProcess : WebServer::Reach::Loopback),
       config_(Configuration::standard(web_.url())),
       random_(options.seed),
       dump_(openDump()) {

@@ -37,6 +37,8 @@ struct ServerOptions {
     int port = 0;
     // Decides every shuffle.
     unsigned seed = 1;
+    // Files are then served only through WebServer::get, without a socket or a thread.
+    bool servesFilesInProcess = false;
 };
 
 // The stand-in for the game server, for one client at a time. Apart from serving files it acts only inside

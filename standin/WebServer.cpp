@@ -12,10 +12,16 @@ constexpr int kWorkers = 4;
 constexpr int kNotFound = 404;
 constexpr const char* kContentType = "application/octet-stream";
 constexpr auto kStallGlance = std::chrono::milliseconds(10);
+// No request for it leaves the process.
+constexpr const char* kInProcessUrl = "http://127.0.0.1:9/";
 }  // namespace
 
-WebServer::WebServer(std::filesystem::path directory)
+WebServer::WebServer(std::filesystem::path directory, Reach reach)
     : directory_(std::move(directory)), http_(std::make_unique<httplib::Server>()) {
+    if (reach == Reach::InProcess) {
+        url_ = kInProcessUrl;
+        return;
+    }
     http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     // A connection that is kept open would hold a worker, and the destructor with it, for seconds.
     http_->set_keep_alive_max_count(1);
@@ -51,6 +57,7 @@ WebServer::WebServer(std::filesystem::path directory)
 }
 
 WebServer::~WebServer() {
+    if (!thread_.joinable()) return;
     isStopping_ = true;
     http_->stop();
     thread_.join();

@@ -22,8 +22,14 @@ namespace standin {
 // answered with the directory's photo.png. Names are relative to url() and have no leading slash.
 class WebServer {
 public:
-    explicit WebServer(std::filesystem::path directory);
+    // In process, nothing listens, and only get() answers.
+    enum class Reach { Loopback, InProcess };
+
+    explicit WebServer(std::filesystem::path directory, Reach reach = Reach::Loopback);
     ~WebServer();
+
+    // What a request for this name is answered with over HTTP, apart from a stall; nothing means 404.
+    std::optional<std::string> get(const std::string& name) { return answer(name); }
 
     // Ends with a slash.
     const std::string& url() const { return url_; }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,9 +58,16 @@ public:
     // The work of pollPlatform.
     void deliverResponses();
 
+    // Clients made from now on send no request over the network: this answers each at once, and the
+    // answer arrives at the next pollPlatform. nullptr goes back to the network.
+    using LocalServer = std::function<HttpResponse(const std::string& url)>;
+    static void useLocalServerForTest(LocalServer server);
+
 private:
     std::map<std::uint64_t, Callback<const HttpResponse&>> callbacks_;
     std::uint64_t nextId_ = 0;
+    LocalServer localServer_;
+    std::map<std::uint64_t, HttpResponse> localAnswers_;
     std::unique_ptr<HttpWorker> worker_;
 };
 

@@ -1,5 +1,6 @@
 #include "tests/fuzz/Visit.h"
 
+#include <cctype>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +35,21 @@ constexpr std::uint64_t kSeed = 1;
 // Enough for the client to take in what the program sent last.
 constexpr int kLastFrames = 7;
 
+// A web server reads "%20" in a path as a blank, and so on.
+std::string unescaped(std::string_view path) {
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    std::string plain;
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        if (path[at] == '%' && at + 2 < path.size() && hex(path[at + 1]) && hex(path[at + 2])) {
+            plain += static_cast<char>(std::stoi(std::string(path.substr(at + 1, 2)), nullptr, 16));
+            at += 2;
+        } else {
+            plain += path[at];
+        }
+    }
+    return plain;
+}
+
 Screen screen() {
     return Stage::getInstance()->getScreen();
 }
@@ -60,6 +76,7 @@ Visit::Visit()
       directories_(standin::servedDirectory(), {root_ / "a", root_ / "b"}) {
     decodeEveryPicture(directories_);
     engine::TcpConnection::useLocalLineForTest(&line_);
+    engine::HttpClient::useLocalServerForTest([this](const std::string& url) { return fetch(url); });
     // What the client does once in a process, such as loading a font, is done before the first input, so
     // that no input finds more or less of it than the next.
     for (const Place place : kPlaces) run({.place = place});
@@ -67,6 +84,7 @@ Visit::Visit()
 
 Visit::~Visit() {
     engine::TcpConnection::useLocalLineForTest(nullptr);
+    engine::HttpClient::useLocalServerForTest(nullptr);
     std::error_code ignored;
     fs::remove_all(root_, ignored);
 }
@@ -95,7 +113,7 @@ void Visit::launch() {
     connection_ = 0;
     requests_.clear();
     held_.clear();
-    server_ = std::make_unique<standin::Server>();
+    server_ = std::make_unique<standin::Server>(standin::ServerOptions{.servesFilesInProcess = true});
     server_->sendTo([this](const standin::Bytes& frame) { toClient(frame); });
     client_ = std::make_unique<AppDelegate>(parseServerAddress(server_->address()).value());
     client_->applicationDidFinishLaunching();
@@ -163,8 +181,6 @@ void Visit::perform(const Step& step) {
 void Visit::frame() {
     serve();
     server_->advance(Director::kFrameSeconds);
-    // Pictures come from the stand-in's own web server; waiting for them keeps each visit the same.
-    engine::HttpClient::getInstance()->waitForResponses(std::chrono::seconds(5));
     EngineTest::step(Director::kFrameSeconds);
 }
 
@@ -185,6 +201,16 @@ void Visit::serve() {
     } catch (const std::length_error&) {
         line_.isOpen = false;
     }
+}
+
+// What the stand-in's web server answers, without the network: a request made in one frame is answered in
+// the next, every time.
+engine::HttpResponse Visit::fetch(const std::string& url) {
+    const std::string& served = server_->web().url();
+    if (!url.starts_with(served)) return {};
+    const std::optional<std::string> content = server_->web().get(unescaped(url.substr(served.size())));
+    if (!content) return {.statusCode = 404};
+    return {.statusCode = 200, .data = engine::Data(content->begin(), content->end())};
 }
 
 void Visit::toClient(const standin::Bytes& bytes) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/HttpClient.h"
 #include "engine/TcpConnection.h"
 #include "standin/Wire.h"
 #include "tests/fuzz/ArtDirectories.h"
@@ -20,8 +21,9 @@ class AppDelegate;
 namespace kovrane::fuzz {
 
 // The whole client on a stepped clock, with the stand-in answering it in the same thread over a line in
-// memory, so that a visit takes milliseconds and runs the same way every time. Each visit starts from
-// nothing: fresh singletons, a fresh server and an empty writable directory but for the art.
+// memory, and its files served in the same thread, so that a visit takes milliseconds and runs the same way
+// every time. Each visit starts from nothing: fresh singletons, a fresh server and an empty writable
+// directory but for the art.
 class Visit {
 public:
     // No more game time than this passes in one program, however long it is.
@@ -41,6 +43,7 @@ private:
     void perform(const Step& step);
     void frame();
     void serve();
+    engine::HttpResponse fetch(const std::string& url);
     void toClient(const standin::Bytes& bytes);
     void releaseHeld();
 

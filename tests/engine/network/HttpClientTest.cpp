@@ -71,6 +71,27 @@ TEST_F(Http, BadAddressesAndOversizedBodiesFail) {
     }
 }
 
+TEST(LocalHttp, AnswersAtTheNextDeliveryAndOnlyWebAddresses) {
+    std::vector<std::string> asked;
+    HttpClient::useLocalServerForTest([&](const std::string& url) {
+        asked.push_back(url);
+        return HttpResponse{200, {'o', 'k'}};
+    });
+    HttpClient client;
+    HttpClient::useLocalServerForTest(nullptr);
+    std::map<std::string, HttpResponse> answers;
+    for (const std::string url : {"http://127.0.0.1:9/a b.png", "file:///etc/passwd"}) {
+        client.send({url, [&answers, url](const HttpResponse& response) { answers[url] = response; }});
+    }
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(client.waitForResponses(0ms));
+    client.deliverResponses();
+    EXPECT_THAT(asked, testing::ElementsAre("http://127.0.0.1:9/a%20b.png"));
+    EXPECT_TRUE(answers["http://127.0.0.1:9/a b.png"].isSucceed());
+    EXPECT_EQ(answers["file:///etc/passwd"].statusCode, 0);
+    EXPECT_EQ(client.pendingCount(), 0u);
+}
+
 TEST_F(Http, FollowsRedirectsToTheWebOnly) {
     const auto redirectTo = [&](const std::string& url) {
         return getRaw("HTTP/1.1 302 Found\r\nConnection: close\r\nContent-Length: 0\r\nLocation: " + url +

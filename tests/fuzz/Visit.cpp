@@ -29,6 +29,7 @@ using engine::Director;
 using engine::EngineTest;
 
 constexpr const char* kUserName = "marigold";
+constexpr const char* kServerAddress = "127.0.0.1:10600";
 // The way in takes a few seconds of game time at most.
 constexpr int kPatienceFrames = 60 * 30;
 constexpr std::uint64_t kSeed = 1;
@@ -115,7 +116,8 @@ void Visit::launch() {
     held_.clear();
     server_ = std::make_unique<standin::Server>(standin::ServerOptions{.servesFilesInProcess = true});
     server_->sendTo([this](const standin::Bytes& frame) { toClient(frame); });
-    client_ = std::make_unique<AppDelegate>(parseServerAddress(server_->address()).value());
+    // The line in memory is the connection, whatever the address; one address for all keeps visits alike.
+    client_ = std::make_unique<AppDelegate>(parseServerAddress(kServerAddress).value());
     client_->applicationDidFinishLaunching();
     Utils::seedRandom(kSeed);
 }

@@ -203,6 +203,17 @@ bool unpremultiply(Bitmap& bitmap) {
     return opaque;
 }
 
+void tint(Bitmap& bitmap, Color3B color) {
+    const auto channel = [](std::uint32_t pixel, int shift, unsigned weight) {
+        return ((pixel >> shift & 255) * weight + 127) / 255 << shift;
+    };
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        if (pixel == 0) continue;
+        pixel = (pixel & 0xFF000000) | channel(pixel, 16, color.r) | channel(pixel, 8, color.g) |
+                channel(pixel, 0, color.b);
+    }
+}
+
 Bitmap resample(const ImagePaint& paint, Size box, const Extent& extent) {
     const auto across = [](const Rect& rect) { return Span{rect.origin.x, rect.size.width}; };
     const auto down = [](const Rect& rect) { return Span{rect.origin.y, rect.size.height}; };

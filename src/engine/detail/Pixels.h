@@ -26,6 +26,8 @@ std::uint32_t unpremultiplied(std::uint32_t pixel);
 void premultiply(Bitmap& bitmap);
 // Answers whether every pixel is opaque.
 bool unpremultiply(Bitmap& bitmap);
+// Multiplies each colour channel by the colour's, as drawing with that tint would.
+void tint(Bitmap& bitmap, Color3B color);
 
 // Scales the paint, which fills `box` design units, to the extent. Nothing from outside the paint's source
 // rectangle leaks in, so pictures that are cut from one sheet meet without seams.

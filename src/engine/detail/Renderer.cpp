@@ -150,7 +150,12 @@ Renderer::Drawn Renderer::describe(const DrawCommand& command, Size window) {
     Drawn drawn{.command = command, .placement = place(command, window)};
     const PixelRect whole{0, 0, static_cast<int>(window.width), static_cast<int>(window.height)};
     drawn.clip = intersection(toPixels(command.clip.rect, window), whole);
-    if (drawn.placement) drawn.bounds = intersection(drawn.placement->target, drawn.clip);
+    if (!drawn.placement) return drawn;
+    drawn.bounds = intersection(drawn.placement->target, drawn.clip);
+    // A software renderer blends a tinted copy at twice the cost of a plain one, and text is always tinted,
+    // so its pictures are made in their colour.
+    if (!keepsFrameInTexture_ && !isFill(drawn.placement->recipe))
+        drawn.placement->recipe.tint = {command.tint.r, command.tint.g, command.tint.b};
     return drawn;
 }
 
@@ -340,11 +345,12 @@ void Renderer::fill(const PixelRect& target, Color4B color) {
 
 void Renderer::copy(const Drawn& drawn) {
     const Color4B tint = drawn.command.tint;
+    const Color3B colour = keepsFrameInTexture_ ? Color3B{tint.r, tint.g, tint.b} : color::kWhite;
     SDL_Texture* texture = drawn.picture->texture.get();
     const SDL_Rect target = toSdl(drawn.inkTarget());
     SDL_SetTextureBlendMode(
         texture, drawn.picture->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_RenderCopy(renderer_.get(), texture, nullptr, &target);
 }

@@ -161,15 +161,41 @@ SweepGeometry measureSweep(int width, int height, const Sweep& sweep, const Exte
     return geometry;
 }
 
-void maskBySweep(Bitmap& bitmap, float fraction, const SweepGeometry& geometry) {
+namespace {
+
+// How much of the pixel at that index a sweep of this fraction covers, from 0 to 255. Most pixels lie wholly
+// inside the sweep or wholly outside it.
+unsigned sweptCoverage(float fraction, const SweepGeometry& geometry, std::size_t at) {
     constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+    const float inside = (fraction * kTurn - geometry.angles[at]) * geometry.distances[at];
+    return inside >= 0.5f ? 255 : inside <= -0.5f ? 0 : coverageAt(inside);
+}
+
+}  // namespace
+
+void maskBySweep(Bitmap& bitmap, float fraction, const SweepGeometry& geometry) {
     for (std::size_t at = 0; at < bitmap.pixels.size(); ++at) {
         std::uint32_t& pixel = bitmap.pixels[at];
-        const float inside = (fraction * kTurn - geometry.angles[at]) * geometry.distances[at];
-        // Most pixels lie wholly inside the sweep or wholly outside it.
-        if (pixel == 0 || inside >= 0.5f) continue;
-        pixel = inside <= -0.5f ? 0 : faded(pixel, coverageAt(inside));
+        if (pixel == 0) continue;
+        const unsigned coverage = sweptCoverage(fraction, geometry, at);
+        if (coverage < 255) pixel = faded(pixel, coverage);
     }
+}
+
+Bitmap sweptUnpremultiplied(const Bitmap& premultiplied, const Bitmap& unpremultiplied, float fraction,
+                            const SweepGeometry& geometry) {
+    Bitmap result(premultiplied.width, premultiplied.height);
+    for (std::size_t at = 0; at < result.pixels.size(); ++at) {
+        const std::uint32_t pixel = premultiplied.pixels[at];
+        if (pixel == 0) continue;
+        const unsigned coverage = sweptCoverage(fraction, geometry, at);
+        if (coverage == 255) {
+            result.pixels[at] = unpremultiplied.pixels[at];
+        } else if (coverage > 0) {
+            result.pixels[at] = detail::unpremultiplied(faded(pixel, coverage));
+        }
+    }
+    return result;
 }
 
 std::uint32_t faded(std::uint32_t pixel, unsigned coverage) {

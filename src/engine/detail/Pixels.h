@@ -44,5 +44,9 @@ struct SweepGeometry {
 SweepGeometry measureSweep(int width, int height, const Sweep& sweep, const Extent& extent);
 // Keeps the part that a sweep of this fraction covers.
 void maskBySweep(Bitmap& bitmap, float fraction, const SweepGeometry& geometry);
+// What unpremultiplying a copy of the picture masked by the sweep gives, in one pass: `unpremultiplied` is
+// the whole picture already unpremultiplied, which most pixels of each step are.
+Bitmap sweptUnpremultiplied(const Bitmap& premultiplied, const Bitmap& unpremultiplied, float fraction,
+                            const SweepGeometry& geometry);
 
 }  // namespace engine::detail

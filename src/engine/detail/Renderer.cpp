@@ -360,8 +360,9 @@ Renderer::Picture& Renderer::pictureFor(const Recipe& recipe) {
         if (known->second->shownBy == 0) spare_.splice(spare_.begin(), spare_, known->second);
         return *known->second;
     }
-    Bitmap bitmap = rasteriseOnce(recipe);
-    const bool opaque = unpremultiply(bitmap);
+    const Bitmap bitmap = rasteriseOnce(recipe);
+    const bool opaque =
+        std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
     const PixelRect ink = opaque ? PixelRect{0, 0, bitmap.width, bitmap.height} : inkOf(bitmap);
     SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_.get(), opaque ? kOpaqueFormat : kBitmapFormat,
                                                   SDL_TEXTUREACCESS_STATIC, ink.width, ink.height));
@@ -378,17 +379,21 @@ Renderer::Picture& Renderer::pictureFor(const Recipe& recipe) {
 
 Bitmap Renderer::rasteriseOnce(const Recipe& recipe) {
     const std::optional<Recipe> full = unswept(recipe);
-    if (!full) return rasterise(recipe);
+    if (!full) {
+        Bitmap bitmap = rasterise(recipe);
+        unpremultiply(bitmap);
+        return bitmap;
+    }
     Sweep shape = std::get<ImagePaint>(recipe.paint).sweep;
     const float fraction = std::exchange(shape.fraction, 1.0f);
     if (!ring_ || ring_->full != *full || ring_->shape != shape) {
         Bitmap bitmap = rasterise(*full);
         SweepGeometry geometry = measureSweep(bitmap.width, bitmap.height, shape, full->upright);
-        ring_ = Ring{*full, shape, std::move(bitmap), std::move(geometry)};
+        Bitmap straight = bitmap;
+        unpremultiply(straight);
+        ring_ = Ring{*full, shape, std::move(bitmap), std::move(straight), std::move(geometry)};
     }
-    Bitmap bitmap = ring_->bitmap;
-    maskBySweep(bitmap, fraction, ring_->geometry);
-    return bitmap;
+    return sweptUnpremultiplied(ring_->bitmap, ring_->straight, fraction, ring_->geometry);
 }
 
 // Lets go of the pictures that the frame does not show, the longest unused first.

@@ -106,6 +106,7 @@ private:
     void fill(const PixelRect& target, Color4B color);
     void copy(const Drawn& drawn);
     Picture& pictureFor(const Recipe& recipe);
+    // Unpremultiplied, as a texture wants it.
     Bitmap rasteriseOnce(const Recipe& recipe);
     void trim();
     void targetFrame(bool frame);
@@ -133,6 +134,8 @@ private:
         Recipe full;
         Sweep shape;
         Bitmap bitmap;
+        // The same, unpremultiplied as a texture wants it.
+        Bitmap straight;
         SweepGeometry geometry;
     };
     std::optional<Ring> ring_;

@@ -28,9 +28,16 @@ Lanes averaged(Lanes sum) {
     return (sum + kLaneHalf) >> 8 & kLaneMask;
 }
 
+// Rounds half away from zero, as std::lround does, without the call that costs more than the rest of a
+// pixel's arithmetic. In double precision the sum is exact.
+int roundedToInt(float value) {
+    const double exact = value;
+    return static_cast<int>(exact < 0 ? exact - 0.5 : exact + 0.5);
+}
+
 // The nearest whole weight to a share from 0 to 1.
 int weightOf(float share) {
-    return static_cast<int>(std::lround(share * kFullWeight));
+    return roundedToInt(share * kFullWeight);
 }
 
 Lanes mixed(Lanes from, Lanes to, int weight) {
@@ -39,7 +46,7 @@ Lanes mixed(Lanes from, Lanes to, int weight) {
 
 // The share of a pixel that is covered when its centre lies `distance` pixels inside an edge.
 unsigned coverageAt(float distance) {
-    return static_cast<unsigned>(std::lround(std::clamp(distance + 0.5f, 0.0f, 1.0f) * 255));
+    return static_cast<unsigned>(roundedToInt(std::clamp(distance + 0.5f, 0.0f, 1.0f) * 255));
 }
 
 struct Span {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <span>
 #include <utility>
@@ -189,20 +190,45 @@ void maskBySweep(Bitmap& bitmap, float fraction, const SweepGeometry& geometry) 
     }
 }
 
+namespace {
+
+std::uint32_t sweptPixel(const Bitmap& premultiplied, const Bitmap& unpremultiplied, float fraction,
+                         const SweepGeometry& geometry, std::size_t at) {
+    const std::uint32_t pixel = premultiplied.pixels[at];
+    if (pixel == 0) return 0;
+    const unsigned coverage = sweptCoverage(fraction, geometry, at);
+    if (coverage == 255) return unpremultiplied.pixels[at];
+    return coverage == 0 ? 0 : detail::unpremultiplied(faded(pixel, coverage));
+}
+
+}  // namespace
+
 Bitmap sweptUnpremultiplied(const Bitmap& premultiplied, const Bitmap& unpremultiplied, float fraction,
                             const SweepGeometry& geometry) {
     Bitmap result(premultiplied.width, premultiplied.height);
-    for (std::size_t at = 0; at < result.pixels.size(); ++at) {
-        const std::uint32_t pixel = premultiplied.pixels[at];
-        if (pixel == 0) continue;
-        const unsigned coverage = sweptCoverage(fraction, geometry, at);
-        if (coverage == 255) {
-            result.pixels[at] = unpremultiplied.pixels[at];
-        } else if (coverage > 0) {
-            result.pixels[at] = detail::unpremultiplied(faded(pixel, coverage));
-        }
-    }
+    for (std::size_t at = 0; at < result.pixels.size(); ++at)
+        result.pixels[at] = sweptPixel(premultiplied, unpremultiplied, fraction, geometry, at);
     return result;
+}
+
+float sweepMargin(const Bitmap& premultiplied, const SweepGeometry& geometry) {
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t at = 0; at < premultiplied.pixels.size(); ++at) {
+        if (premultiplied.pixels[at] != 0) nearest = std::min(nearest, geometry.distances[at]);
+    }
+    return 0.5f / std::max(nearest, 0.5f);
+}
+
+void resweep(Bitmap& step, const Bitmap& premultiplied, const Bitmap& unpremultiplied, float from, float to,
+             float margin, const SweepGeometry& geometry) {
+    constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+    const float low = std::min(from, to) * kTurn - margin;
+    const float high = std::max(from, to) * kTurn + margin;
+    for (std::size_t at = 0; at < step.pixels.size(); ++at) {
+        const float angle = geometry.angles[at];
+        if (angle > low && angle < high)
+            step.pixels[at] = sweptPixel(premultiplied, unpremultiplied, to, geometry, at);
+    }
 }
 
 std::uint32_t faded(std::uint32_t pixel, unsigned coverage) {

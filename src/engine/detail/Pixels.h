@@ -48,5 +48,12 @@ void maskBySweep(Bitmap& bitmap, float fraction, const SweepGeometry& geometry);
 // the whole picture already unpremultiplied, which most pixels of each step are.
 Bitmap sweptUnpremultiplied(const Bitmap& premultiplied, const Bitmap& unpremultiplied, float fraction,
                             const SweepGeometry& geometry);
+// The angle, from a sweep's edge, beyond which no pixel of the picture that shows is partly covered: half a
+// pixel at the nearest such pixel to the pivot.
+float sweepMargin(const Bitmap& premultiplied, const SweepGeometry& geometry);
+// Takes what sweptUnpremultiplied gave for the fraction `from` to what it gives for `to`, recomputing only
+// the pixels within the margin of the angles that the edge passed over.
+void resweep(Bitmap& step, const Bitmap& premultiplied, const Bitmap& unpremultiplied, float from, float to,
+             float margin, const SweepGeometry& geometry);
 
 }  // namespace engine::detail

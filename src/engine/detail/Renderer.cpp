@@ -391,9 +391,16 @@ Bitmap Renderer::rasteriseOnce(const Recipe& recipe) {
         SweepGeometry geometry = measureSweep(bitmap.width, bitmap.height, shape, full->upright);
         Bitmap straight = bitmap;
         unpremultiply(straight);
-        ring_ = Ring{*full, shape, std::move(bitmap), std::move(straight), std::move(geometry)};
+        const float margin = sweepMargin(bitmap, geometry);
+        Bitmap step = sweptUnpremultiplied(bitmap, straight, fraction, geometry);
+        ring_ = Ring{*full,  shape,           std::move(bitmap), std::move(straight), std::move(geometry),
+                     margin, std::move(step), fraction};
+        return ring_->step;
     }
-    return sweptUnpremultiplied(ring_->bitmap, ring_->straight, fraction, ring_->geometry);
+    resweep(ring_->step, ring_->bitmap, ring_->straight, ring_->stepFraction, fraction, ring_->margin,
+            ring_->geometry);
+    ring_->stepFraction = fraction;
+    return ring_->step;
 }
 
 // Lets go of the pictures that the frame does not show, the longest unused first.

@@ -137,6 +137,10 @@ private:
         // The same, unpremultiplied as a texture wants it.
         Bitmap straight;
         SweepGeometry geometry;
+        float margin;
+        // The step made last, from which the next one differs only where the edge has passed.
+        Bitmap step;
+        float stepFraction;
     };
     std::optional<Ring> ring_;
     // Those that the frame shows, and the others, the most recently shown first.

@@ -5,7 +5,7 @@
 namespace engine {
 
 void DrawNode::drawSolidCircle(Vec2 center, float radius) {
-    circleBounds_ = {center.x - radius, center.y - radius, 2 * radius, 2 * radius};
+    assign(circleBounds_, Rect{center.x - radius, center.y - radius, 2 * radius, 2 * radius});
 }
 
 ClippingNode* ClippingNode::createCircle(Vec2 center, float radius) {

@@ -27,6 +27,7 @@ void Director::setOpenGLView(GLView* view) {
 }
 
 void Director::runWithScene(Scene* scene) {
+    Node::changed();
     const RefPtr<Scene> former = std::exchange(scene_, scene);
     if (former) {
         former->onExit();
@@ -50,6 +51,9 @@ void Director::update(float delta) {
 
 bool Director::drawScene(bool whole) {
     if (!view_ || !animating_) return false;
+    // Most frames of a still screen change nothing, and listing the scene is most of what they would cost.
+    if (!invalid_ && Node::getRevision() == recorded_) return false;
+    recorded_ = Node::getRevision();
     record(next_);
     if (!invalid_ && next_.getCommands() == drawn_.getCommands()) return false;
     std::swap(drawn_, next_);

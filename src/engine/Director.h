@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/Canvas.h"
 #include "engine/GLView.h"
@@ -57,6 +58,8 @@ private:
     bool animating_ = true;
     bool ended_ = false;
     bool invalid_ = true;
+    // The revision of the nodes when the scene was last listed.
+    std::uint64_t recorded_ = UINT64_MAX;
 };
 
 }  // namespace engine

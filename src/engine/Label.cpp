@@ -109,6 +109,7 @@ float Label::getLineHeight() const {
 }
 
 void Label::layOut() {
+    changedHere();
     runs_.clear();
     lineCount_ = 0;
     const float lineHeight = getLineHeight();

@@ -19,6 +19,7 @@ LabelAtlas* LabelAtlas::create(std::string text, const std::string& charMapFile,
 
 void LabelAtlas::setString(std::string text) {
     text_ = std::move(text);
+    changedHere();
     setContentSize({item_.width * text_.size(), item_.height});
 }
 

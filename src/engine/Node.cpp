@@ -106,6 +106,16 @@ Vec2 Node::convertTouchToNodeSpace(const Touch& touch) const {
     return convertToNodeSpace(touch.getLocation());
 }
 
+void Node::setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    if (!parent_ || parent_->getParentVisible()) changed();
+}
+
+void Node::changedHere() const {
+    if (getParentVisible()) changed();
+}
+
 bool Node::getParentVisible() const {
     return visible_ && (!parent_ || parent_->getParentVisible());
 }
@@ -135,6 +145,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 }
 
 void Node::insertChild(Node* child, int zOrder) {
+    changed();
     child->parent_ = this;
     child->zOrder_ = zOrder;
     children_.emplace(std::ranges::upper_bound(children_, zOrder, {}, &Node::zOrder_), child);
@@ -148,6 +159,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
     if (child->parent_ != this) return;
+    changed();
     child->parent_ = nullptr;
     std::erase(children_, child);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,24 +26,32 @@ public:
     Node();
     static Node* create() { return make<Node>(); }
 
+    // Counts the changes to what any node shows, so that a frame can tell that the scene looks as it did
+    // without listing it. Whatever a `visit` or a `draw` reads must be counted when it changes.
+    static std::uint64_t getRevision() { return revision_; }
+    static void changed() { ++revision_; }
+
     // Geometry. The content size ignores scale and rotation; the bounding box includes them.
-    virtual void setPosition(Vec2 position) { position_ = position; }
+    virtual void setPosition(Vec2 position) { assign(position_, position); }
     void setPositionX(float x) { setPosition({x, position_.y}); }
     void setPositionY(float y) { setPosition({position_.x, y}); }
     Vec2 getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
+    void setAnchorPoint(Vec2 anchor) { assign(anchor_, anchor); }
     Vec2 getAnchorPoint() const { return anchor_; }
-    virtual void setContentSize(Size size) { contentSize_ = size; }
+    virtual void setContentSize(Size size) { assign(contentSize_, size); }
     virtual Size getContentSize() const { return contentSize_; }
-    void setScale(float scale) { scaleX_ = scaleY_ = scale; }
-    void setScaleX(float scale) { scaleX_ = scale; }
-    void setScaleY(float scale) { scaleY_ = scale; }
+    void setScale(float scale) {
+        assign(scaleX_, scale);
+        assign(scaleY_, scale);
+    }
+    void setScaleX(float scale) { assign(scaleX_, scale); }
+    void setScaleY(float scale) { assign(scaleY_, scale); }
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setRotation(float clockwiseDegrees) { rotation_ = clockwiseDegrees; }
+    void setRotation(float clockwiseDegrees) { assign(rotation_, clockwiseDegrees); }
     float getRotation() const { return rotation_; }
     // In the parent's space.
     Rect getBoundingBox() const;
@@ -53,15 +62,15 @@ public:
     Vec2 convertTouchToNodeSpace(const Touch& touch) const;
 
     // Looks. Children inherit visibility, but neither colour nor opacity.
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible);
     bool isVisible() const { return visible_; }
     // Whether this node and all its ancestors are visible.
     bool getParentVisible() const;
     // Whether no clipping ancestor hides the point. The node's own rectangle plays no part.
     bool isPointVisible(Vec2 worldPoint) const;
-    virtual void setColor(Color3B color) { color_ = color; }
+    virtual void setColor(Color3B color) { assign(color_, color); }
     Color3B getColor() const { return color_; }
-    virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
+    virtual void setOpacity(std::uint8_t opacity) { assign(opacity_, opacity); }
     std::uint8_t getOpacity() const { return opacity_; }
 
     void setTag(int tag) { tag_ = tag; }
@@ -154,7 +163,17 @@ protected:
     // A node that clips its descendants says here which points it lets through.
     virtual bool showsDescendantsAt(Vec2 worldPoint) const;
     // A layer scales and turns about its anchor, but its position is its bottom-left corner.
-    void setIgnoreAnchorPointForPosition(bool ignore) { ignoresAnchorForPosition_ = ignore; }
+    void setIgnoreAnchorPointForPosition(bool ignore) { assign(ignoresAnchorForPosition_, ignore); }
+    // Sets a field that drawing reads, and counts the change if it is one.
+    template <class T>
+    void assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        changedHere();
+    }
+    // Counts a change to this node unless a hidden node hides it: showing that one is counted in its place.
+    // A node outside the tree counts, because another may draw it, as a ring draws its sprite.
+    void changedHere() const;
 
 private:
     friend class EventDispatcher;
@@ -168,6 +187,8 @@ private:
     void unscheduleOperation(Operation operation);
     Schedule* findSchedule(Operation operation) const;
     void insertChild(Node* child, int zOrder);
+
+    static inline std::uint64_t revision_ = 0;
 
     Vec2 position_;
     Vec2 anchor_;

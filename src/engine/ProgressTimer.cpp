@@ -13,11 +13,12 @@ ProgressTimer::ProgressTimer(Sprite* sprite) {
 
 void ProgressTimer::setSprite(Sprite* sprite) {
     sprite_ = sprite;
+    changedHere();
     setContentSize(sprite ? sprite->getContentSize() : Size{});
 }
 
 void ProgressTimer::setPercentage(float percentage) {
-    percentage_ = percentage > 0 ? std::min(percentage, 100.0f) : 0;
+    assign(percentage_, percentage > 0 ? std::min(percentage, 100.0f) : 0.0f);
 }
 
 void ProgressTimer::draw(Canvas& canvas, const AffineTransform& nodeToWorld) {

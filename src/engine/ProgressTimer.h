@@ -17,10 +17,10 @@ public:
     // Kept between 0 and 100.
     void setPercentage(float percentage);
     float getPercentage() const { return percentage_; }
-    void setReverseDirection(bool reverse) { reverse_ = reverse; }
+    void setReverseDirection(bool reverse) { assign(reverse_, reverse); }
     bool isReverseDirection() const { return reverse_; }
     // The hand's pivot, given like an anchor point.
-    void setMidpoint(Vec2 midpoint) { midpoint_ = midpoint; }
+    void setMidpoint(Vec2 midpoint) { assign(midpoint_, midpoint); }
 
 protected:
     void draw(Canvas& canvas, const AffineTransform& nodeToWorld) override;

@@ -15,7 +15,7 @@ public:
     // Null for a missing file.
     static Scale9Sprite* create(const std::string& file, const Rect& capInsets = {});
 
-    void setCapInsets(const Rect& capInsets) { capInsets_ = capInsets; }
+    void setCapInsets(const Rect& capInsets) { assign(capInsets_, capInsets); }
     Rect getCapInsets() const { return capInsets_; }
 
 protected:

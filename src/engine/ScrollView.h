@@ -14,7 +14,7 @@ public:
     explicit ScrollView(Size viewSize = {});
     static ScrollView* create(Size viewSize = {}) { return make<ScrollView>(viewSize); }
 
-    void setViewSize(Size size) { viewSize_ = size; }
+    void setViewSize(Size size) { assign(viewSize_, size); }
     Size getViewSize() const { return viewSize_; }
     void setDirection(Direction direction) { direction_ = direction; }
     Direction getDirection() const { return direction_; }

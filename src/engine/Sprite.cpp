@@ -35,11 +35,12 @@ void Sprite::setTexture(const std::string& file) {
 
 void Sprite::setTexture(Texture2D* texture) {
     texture_ = texture;
+    changedHere();
     setTextureRect({{}, texture ? texture->getContentSize() : Size{}});
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
-    rect_ = rect;
+    assign(rect_, rect);
     setContentSize(rect.size);
 }
 

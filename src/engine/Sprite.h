@@ -36,8 +36,8 @@ public:
     const std::string& getFileName() const;
 
     // Flipping mirrors the picture in place and leaves the children alone.
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    void setFlippedX(bool flipped) { assign(flippedX_, flipped); }
+    void setFlippedY(bool flipped) { assign(flippedY_, flipped); }
     bool isFlippedX() const { return flippedX_; }
     bool isFlippedY() const { return flippedY_; }
 

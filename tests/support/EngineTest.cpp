@@ -37,6 +37,24 @@ std::vector<Shown> findShown(std::string (*nameOf)(const Node&)) {
     return found;
 }
 
+// What the scene listed after the last frame, and the revision of the nodes then. A frame is not drawn when
+// the revision has not moved, so a change that does not count itself would leave the window stale.
+struct Listed {
+    std::uint64_t revision = 0;
+    Canvas canvas;
+};
+std::optional<Listed> lastListed;
+
+void checkThatChangesCount() {
+    Listed listed{Node::getRevision(), {}};
+    Director::getInstance()->record(listed.canvas);
+    if (lastListed && lastListed->revision == listed.revision &&
+        !(lastListed->canvas.getCommands() == listed.canvas.getCommands())) {
+        ADD_FAILURE() << "The scene shows something else, but no node counted the change";
+    }
+    lastListed = std::move(listed);
+}
+
 }  // namespace
 
 EngineTest::EngineTest() {
@@ -45,6 +63,7 @@ EngineTest::EngineTest() {
     director->reset();
     director->setOpenGLView(GLView::createHeadless());
     director->runWithScene(Scene::create());
+    lastListed.reset();
 }
 
 EngineTest::~EngineTest() {
@@ -65,6 +84,7 @@ void EngineTest::step(float seconds) {
     do {
         const float delta = std::min(static_cast<float>(left), Director::kFrameSeconds);
         Director::getInstance()->update(delta);
+        checkThatChangesCount();
         left -= delta;
     } while (left > kTimeTolerance / 2);
 }

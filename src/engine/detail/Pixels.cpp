@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <span>
 #include <utility>
@@ -28,9 +29,16 @@ Lanes averaged(Lanes sum) {
     return (sum + kLaneHalf) >> 8 & kLaneMask;
 }
 
+// Rounds half away from zero, as std::lround does, without the call that costs more than the rest of a
+// pixel's arithmetic. In double precision the sum is exact.
+int roundedToInt(float value) {
+    const double exact = value;
+    return static_cast<int>(exact < 0 ? exact - 0.5 : exact + 0.5);
+}
+
 // The nearest whole weight to a share from 0 to 1.
 int weightOf(float share) {
-    return static_cast<int>(std::lround(share * kFullWeight));
+    return roundedToInt(share * kFullWeight);
 }
 
 Lanes mixed(Lanes from, Lanes to, int weight) {
@@ -39,7 +47,7 @@ Lanes mixed(Lanes from, Lanes to, int weight) {
 
 // The share of a pixel that is covered when its centre lies `distance` pixels inside an edge.
 unsigned coverageAt(float distance) {
-    return static_cast<unsigned>(std::lround(std::clamp(distance + 0.5f, 0.0f, 1.0f) * 255));
+    return static_cast<unsigned>(roundedToInt(std::clamp(distance + 0.5f, 0.0f, 1.0f) * 255));
 }
 
 struct Span {
@@ -161,14 +169,65 @@ SweepGeometry measureSweep(int width, int height, const Sweep& sweep, const Exte
     return geometry;
 }
 
-void maskBySweep(Bitmap& bitmap, float fraction, const SweepGeometry& geometry) {
+namespace {
+
+// How much of the pixel at that index a sweep of this fraction covers, from 0 to 255. Most pixels lie wholly
+// inside the sweep or wholly outside it.
+unsigned sweptCoverage(float fraction, const SweepGeometry& geometry, std::size_t at) {
     constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+    const float inside = (fraction * kTurn - geometry.angles[at]) * geometry.distances[at];
+    return inside >= 0.5f ? 255 : inside <= -0.5f ? 0 : coverageAt(inside);
+}
+
+}  // namespace
+
+void maskBySweep(Bitmap& bitmap, float fraction, const SweepGeometry& geometry) {
     for (std::size_t at = 0; at < bitmap.pixels.size(); ++at) {
         std::uint32_t& pixel = bitmap.pixels[at];
-        const float inside = (fraction * kTurn - geometry.angles[at]) * geometry.distances[at];
-        // Most pixels lie wholly inside the sweep or wholly outside it.
-        if (pixel == 0 || inside >= 0.5f) continue;
-        pixel = inside <= -0.5f ? 0 : faded(pixel, coverageAt(inside));
+        if (pixel == 0) continue;
+        const unsigned coverage = sweptCoverage(fraction, geometry, at);
+        if (coverage < 255) pixel = faded(pixel, coverage);
+    }
+}
+
+namespace {
+
+std::uint32_t sweptPixel(const Bitmap& premultiplied, const Bitmap& unpremultiplied, float fraction,
+                         const SweepGeometry& geometry, std::size_t at) {
+    const std::uint32_t pixel = premultiplied.pixels[at];
+    if (pixel == 0) return 0;
+    const unsigned coverage = sweptCoverage(fraction, geometry, at);
+    if (coverage == 255) return unpremultiplied.pixels[at];
+    return coverage == 0 ? 0 : detail::unpremultiplied(faded(pixel, coverage));
+}
+
+}  // namespace
+
+Bitmap sweptUnpremultiplied(const Bitmap& premultiplied, const Bitmap& unpremultiplied, float fraction,
+                            const SweepGeometry& geometry) {
+    Bitmap result(premultiplied.width, premultiplied.height);
+    for (std::size_t at = 0; at < result.pixels.size(); ++at)
+        result.pixels[at] = sweptPixel(premultiplied, unpremultiplied, fraction, geometry, at);
+    return result;
+}
+
+float sweepMargin(const Bitmap& premultiplied, const SweepGeometry& geometry) {
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t at = 0; at < premultiplied.pixels.size(); ++at) {
+        if (premultiplied.pixels[at] != 0) nearest = std::min(nearest, geometry.distances[at]);
+    }
+    return 0.5f / std::max(nearest, 0.5f);
+}
+
+void resweep(Bitmap& step, const Bitmap& premultiplied, const Bitmap& unpremultiplied, float from, float to,
+             float margin, const SweepGeometry& geometry) {
+    constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+    const float low = std::min(from, to) * kTurn - margin;
+    const float high = std::max(from, to) * kTurn + margin;
+    for (std::size_t at = 0; at < step.pixels.size(); ++at) {
+        const float angle = geometry.angles[at];
+        if (angle > low && angle < high)
+            step.pixels[at] = sweptPixel(premultiplied, unpremultiplied, to, geometry, at);
     }
 }
 
@@ -201,6 +260,17 @@ bool unpremultiply(Bitmap& bitmap) {
         pixel = unpremultiplied(pixel);
     }
     return opaque;
+}
+
+void tint(Bitmap& bitmap, Color3B color) {
+    const auto channel = [](std::uint32_t pixel, int shift, unsigned weight) {
+        return ((pixel >> shift & 255) * weight + 127) / 255 << shift;
+    };
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        if (pixel == 0) continue;
+        pixel = (pixel & 0xFF000000) | channel(pixel, 16, color.r) | channel(pixel, 8, color.g) |
+                channel(pixel, 0, color.b);
+    }
 }
 
 Bitmap resample(const ImagePaint& paint, Size box, const Extent& extent) {

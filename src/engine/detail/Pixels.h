@@ -26,6 +26,8 @@ std::uint32_t unpremultiplied(std::uint32_t pixel);
 void premultiply(Bitmap& bitmap);
 // Answers whether every pixel is opaque.
 bool unpremultiply(Bitmap& bitmap);
+// Multiplies each colour channel by the colour's, as drawing with that tint would.
+void tint(Bitmap& bitmap, Color3B color);
 
 // Scales the paint, which fills `box` design units, to the extent. Nothing from outside the paint's source
 // rectangle leaks in, so pictures that are cut from one sheet meet without seams.
@@ -42,5 +44,16 @@ struct SweepGeometry {
 SweepGeometry measureSweep(int width, int height, const Sweep& sweep, const Extent& extent);
 // Keeps the part that a sweep of this fraction covers.
 void maskBySweep(Bitmap& bitmap, float fraction, const SweepGeometry& geometry);
+// What unpremultiplying a copy of the picture masked by the sweep gives, in one pass: `unpremultiplied` is
+// the whole picture already unpremultiplied, which most pixels of each step are.
+Bitmap sweptUnpremultiplied(const Bitmap& premultiplied, const Bitmap& unpremultiplied, float fraction,
+                            const SweepGeometry& geometry);
+// The angle, from a sweep's edge, beyond which no pixel of the picture that shows is partly covered: half a
+// pixel at the nearest such pixel to the pivot.
+float sweepMargin(const Bitmap& premultiplied, const SweepGeometry& geometry);
+// Takes what sweptUnpremultiplied gave for the fraction `from` to what it gives for `to`, recomputing only
+// the pixels within the margin of the angles that the edge passed over.
+void resweep(Bitmap& step, const Bitmap& premultiplied, const Bitmap& unpremultiplied, float from, float to,
+             float margin, const SweepGeometry& geometry);
 
 }  // namespace engine::detail

@@ -83,6 +83,7 @@ std::size_t RecipeHash::operator()(const Recipe& recipe) const {
     add(recipe.upright.width);
     add(recipe.upright.height);
     if (recipe.turn) add(recipe.turn->b);
+    add(recipe.tint.r << 16 | recipe.tint.g << 8 | recipe.tint.b);
     return hash;
 }
 
@@ -127,6 +128,7 @@ Bitmap rasterise(const Recipe& recipe) {
     Bitmap bitmap = rasteriseUpright(recipe);
     if (recipe.turn) bitmap = transformed(bitmap, *recipe.turn, recipe.turnedPart);
     if (recipe.ellipse) maskByEllipse(bitmap, *recipe.ellipse);
+    if (recipe.tint != color::kWhite) tint(bitmap, recipe.tint);
     return bitmap;
 }
 

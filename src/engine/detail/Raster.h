@@ -18,6 +18,9 @@ struct Recipe {
     PixelRect turnedPart;
     // In the pixels of the result.
     std::optional<Rect> ellipse;
+    // Multiplied into the pixels, for a renderer that copies a tinted picture far more slowly than a plain
+    // one.
+    Color3B tint = color::kWhite;
 
     bool operator==(const Recipe&) const = default;
 };

@@ -150,7 +150,12 @@ Renderer::Drawn Renderer::describe(const DrawCommand& command, Size window) {
     Drawn drawn{.command = command, .placement = place(command, window)};
     const PixelRect whole{0, 0, static_cast<int>(window.width), static_cast<int>(window.height)};
     drawn.clip = intersection(toPixels(command.clip.rect, window), whole);
-    if (drawn.placement) drawn.bounds = intersection(drawn.placement->target, drawn.clip);
+    if (!drawn.placement) return drawn;
+    drawn.bounds = intersection(drawn.placement->target, drawn.clip);
+    // A software renderer blends a tinted copy at twice the cost of a plain one, and text is always tinted,
+    // so its pictures are made in their colour.
+    if (!keepsFrameInTexture_ && !isFill(drawn.placement->recipe))
+        drawn.placement->recipe.tint = {command.tint.r, command.tint.g, command.tint.b};
     return drawn;
 }
 
@@ -340,11 +345,12 @@ void Renderer::fill(const PixelRect& target, Color4B color) {
 
 void Renderer::copy(const Drawn& drawn) {
     const Color4B tint = drawn.command.tint;
+    const Color3B colour = keepsFrameInTexture_ ? Color3B{tint.r, tint.g, tint.b} : color::kWhite;
     SDL_Texture* texture = drawn.picture->texture.get();
     const SDL_Rect target = toSdl(drawn.inkTarget());
     SDL_SetTextureBlendMode(
         texture, drawn.picture->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_RenderCopy(renderer_.get(), texture, nullptr, &target);
 }
@@ -354,8 +360,9 @@ Renderer::Picture& Renderer::pictureFor(const Recipe& recipe) {
         if (known->second->shownBy == 0) spare_.splice(spare_.begin(), spare_, known->second);
         return *known->second;
     }
-    Bitmap bitmap = rasteriseOnce(recipe);
-    const bool opaque = unpremultiply(bitmap);
+    const Bitmap bitmap = rasteriseOnce(recipe);
+    const bool opaque =
+        std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
     const PixelRect ink = opaque ? PixelRect{0, 0, bitmap.width, bitmap.height} : inkOf(bitmap);
     SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_.get(), opaque ? kOpaqueFormat : kBitmapFormat,
                                                   SDL_TEXTUREACCESS_STATIC, ink.width, ink.height));
@@ -372,17 +379,28 @@ Renderer::Picture& Renderer::pictureFor(const Recipe& recipe) {
 
 Bitmap Renderer::rasteriseOnce(const Recipe& recipe) {
     const std::optional<Recipe> full = unswept(recipe);
-    if (!full) return rasterise(recipe);
+    if (!full) {
+        Bitmap bitmap = rasterise(recipe);
+        unpremultiply(bitmap);
+        return bitmap;
+    }
     Sweep shape = std::get<ImagePaint>(recipe.paint).sweep;
     const float fraction = std::exchange(shape.fraction, 1.0f);
     if (!ring_ || ring_->full != *full || ring_->shape != shape) {
         Bitmap bitmap = rasterise(*full);
         SweepGeometry geometry = measureSweep(bitmap.width, bitmap.height, shape, full->upright);
-        ring_ = Ring{*full, shape, std::move(bitmap), std::move(geometry)};
+        Bitmap straight = bitmap;
+        unpremultiply(straight);
+        const float margin = sweepMargin(bitmap, geometry);
+        Bitmap step = sweptUnpremultiplied(bitmap, straight, fraction, geometry);
+        ring_ = Ring{*full,  shape,           std::move(bitmap), std::move(straight), std::move(geometry),
+                     margin, std::move(step), fraction};
+        return ring_->step;
     }
-    Bitmap bitmap = ring_->bitmap;
-    maskBySweep(bitmap, fraction, ring_->geometry);
-    return bitmap;
+    resweep(ring_->step, ring_->bitmap, ring_->straight, ring_->stepFraction, fraction, ring_->margin,
+            ring_->geometry);
+    ring_->stepFraction = fraction;
+    return ring_->step;
 }
 
 // Lets go of the pictures that the frame does not show, the longest unused first.

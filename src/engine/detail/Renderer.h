@@ -106,6 +106,7 @@ private:
     void fill(const PixelRect& target, Color4B color);
     void copy(const Drawn& drawn);
     Picture& pictureFor(const Recipe& recipe);
+    // Unpremultiplied, as a texture wants it.
     Bitmap rasteriseOnce(const Recipe& recipe);
     void trim();
     void targetFrame(bool frame);
@@ -133,7 +134,13 @@ private:
         Recipe full;
         Sweep shape;
         Bitmap bitmap;
+        // The same, unpremultiplied as a texture wants it.
+        Bitmap straight;
         SweepGeometry geometry;
+        float margin;
+        // The step made last, from which the next one differs only where the edge has passed.
+        Bitmap step;
+        float stepFraction;
     };
     std::optional<Ring> ring_;
     // Those that the frame shows, and the others, the most recently shown first.

@@ -45,7 +45,9 @@ struct Listed {
 };
 std::optional<Listed> lastListed;
 
+// Only within a test: the fuzzer and the benchmark step the client many times over, and each listing costs.
 void checkThatChangesCount() {
+    if (!testing::UnitTest::GetInstance()->current_test_info()) return;
     Listed listed{Node::getRevision(), {}};
     Director::getInstance()->record(listed.canvas);
     if (lastListed && lastListed->revision == listed.revision &&

@@ -113,7 +113,7 @@ void Node::setVisible(bool visible) {
 }
 
 void Node::changedHere() const {
-    if (getParentVisible()) changed();
+    if (!parent_ || getParentVisible()) changed();
 }
 
 bool Node::getParentVisible() const {

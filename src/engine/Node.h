@@ -172,7 +172,8 @@ protected:
         changedHere();
     }
     // Counts a change to this node unless a hidden node hides it: showing that one is counted in its place.
-    // A node outside the tree counts, because another may draw it, as a ring draws its sprite.
+    // A node outside the tree counts even when hidden, because another may draw it whatever its visibility,
+    // as a ring draws its sprite.
     void changedHere() const;
 
 private:

@@ -267,6 +267,18 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItDiffers) {
     EXPECT_FALSE(director->drawScene());
 }
 
+// A ring draws its sprite whether or not the sprite itself is hidden.
+TEST_F(Drawing, AFrameIsDrawnWhenAHiddenSpriteThatARingDrawsChanges) {
+    Director* director = Director::getInstance();
+    Sprite* sprite = make<Sprite>(texture({"WR", "WR"}));
+    show(ProgressTimer::create(sprite))->setPercentage(100);
+    sprite->setVisible(false);
+    EXPECT_TRUE(director->drawScene());
+    sprite->setFlippedX(true);
+    EXPECT_TRUE(director->drawScene());
+    EXPECT_EQ(quadrants(), "RWRW");
+}
+
 TEST_F(Drawing, AStallIsNotMadeUp) {
     Node* node = show(Node::create(), {});
     node->runAction(MoveBy::create(10, {100, 0}));

@@ -53,8 +53,10 @@ bool Director::drawScene(bool whole) {
     if (!view_ || !animating_) return false;
     // Most frames of a still screen change nothing, and listing the scene is most of what they would cost.
     if (!invalid_ && Node::getRevision() == recorded_) return false;
-    recorded_ = Node::getRevision();
+    // A listing that fails is tried again in the next frame.
+    const std::uint64_t revision = Node::getRevision();
     record(next_);
+    recorded_ = revision;
     if (!invalid_ && next_.getCommands() == drawn_.getCommands()) return false;
     std::swap(drawn_, next_);
     view_->present(drawn_, whole || std::exchange(invalid_, false));

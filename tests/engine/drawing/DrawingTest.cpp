@@ -1,5 +1,7 @@
 #include <sys/resource.h>
 
+#include <stdexcept>
+
 #include "engine/Animation.h"
 #include "engine/Bitmap.h"
 #include "engine/ClippingNode.h"
@@ -277,6 +279,27 @@ TEST_F(Drawing, AFrameIsDrawnWhenAHiddenSpriteThatARingDrawsChanges) {
     sprite->setFlippedX(true);
     EXPECT_TRUE(director->drawScene());
     EXPECT_EQ(quadrants(), "RWRW");
+}
+
+TEST_F(Drawing, AFrameWhoseListingFailsIsListedAgain) {
+    class Failing final : public Node {
+    public:
+        bool fails = false;
+
+    protected:
+        void draw(Canvas&, const AffineTransform&) override {
+            if (std::exchange(fails, false)) throw std::runtime_error("no room");
+        }
+    };
+    Director* director = Director::getInstance();
+    Failing* failing = show(make<Failing>());
+    Label* label = show(Label::createWithTTF("12", kTestFont, 20));
+    EXPECT_TRUE(director->drawScene());
+
+    failing->fails = true;
+    label->setString("13");
+    EXPECT_ANY_THROW(director->drawScene());
+    EXPECT_TRUE(director->drawScene());
 }
 
 TEST_F(Drawing, AStallIsNotMadeUp) {

@@ -141,6 +141,7 @@ void Renderer::forgetPictures() {
     shown_.clear();
     spare_.clear();
     ring_.reset();
+    turning_.reset();
     backdrops_.clear();
     bytes_ = 0;
     bytesShown_ = 0;
@@ -380,7 +381,7 @@ Renderer::Picture& Renderer::pictureFor(const Recipe& recipe) {
 Bitmap Renderer::rasteriseOnce(const Recipe& recipe) {
     const std::optional<Recipe> full = unswept(recipe);
     if (!full) {
-        Bitmap bitmap = rasterise(recipe);
+        Bitmap bitmap = recipe.turn ? rasterise(recipe, uprightFor(recipe)) : rasterise(recipe);
         unpremultiply(bitmap);
         return bitmap;
     }
@@ -401,6 +402,15 @@ Bitmap Renderer::rasteriseOnce(const Recipe& recipe) {
             ring_->geometry);
     ring_->stepFraction = fraction;
     return ring_->step;
+}
+
+const Bitmap& Renderer::uprightFor(const Recipe& recipe) {
+    Recipe upright = uprightOf(recipe);
+    if (!turning_ || turning_->recipe != upright) {
+        Bitmap bitmap = rasteriseUpright(upright);
+        turning_ = Turning{std::move(upright), std::move(bitmap)};
+    }
+    return turning_->bitmap;
 }
 
 // Lets go of the pictures that the frame does not show, the longest unused first.

@@ -108,6 +108,7 @@ private:
     Picture& pictureFor(const Recipe& recipe);
     // Unpremultiplied, as a texture wants it.
     Bitmap rasteriseOnce(const Recipe& recipe);
+    const Bitmap& uprightFor(const Recipe& recipe);
     void trim();
     void targetFrame(bool frame);
 
@@ -143,6 +144,13 @@ private:
         float stepFraction;
     };
     std::optional<Ring> ring_;
+    // The upright picture of the last one that turned, which a spinning picture shares with each of its
+    // angles.
+    struct Turning {
+        Recipe recipe;
+        Bitmap bitmap;
+    };
+    std::optional<Turning> turning_;
     // Those that the frame shows, and the others, the most recently shown first.
     Pictures shown_, spare_;
     std::unordered_map<Recipe, Pictures::iterator, RecipeHash> index_;

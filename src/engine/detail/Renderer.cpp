@@ -44,20 +44,30 @@ void givePixelsBack() {
 #endif
 }
 
-// The smallest rectangle that holds every pixel that is not clear.
+// The smallest rectangle that holds every pixel that is not clear. Each row is read only as far as it could
+// widen what is found so far, since a ring and a spinning picture are new pictures at every frame.
 PixelRect inkOf(const Bitmap& bitmap) {
-    int left = bitmap.width, right = 0, top = bitmap.height, bottom = 0;
-    for (int y = 0; y < bitmap.height; ++y) {
+    const auto inked = [](std::uint32_t pixel) { return (pixel >> 24) != 0; };
+    const auto rowInked = [&](int y) {
         const std::uint32_t* row = bitmap.row(y);
-        for (int x = 0; x < bitmap.width; ++x) {
-            if ((row[x] >> 24) == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x + 1);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y + 1);
+        return std::any_of(row, row + bitmap.width, inked);
+    };
+    int top = 0;
+    while (top < bitmap.height && !rowInked(top)) ++top;
+    if (top == bitmap.height) return {};
+    int bottom = bitmap.height;
+    while (!rowInked(bottom - 1)) --bottom;
+    int left = bitmap.width, right = 0;
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* row = bitmap.row(y);
+        for (int x = 0; x < left; ++x) {
+            if (inked(row[x])) left = x;
+        }
+        for (int x = bitmap.width - 1; x >= right; --x) {
+            if (inked(row[x])) right = x + 1;
         }
     }
-    return right > left ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace

@@ -371,7 +371,8 @@ Renderer::Picture& Renderer::pictureFor(const Recipe& recipe) {
         if (known->second->shownBy == 0) spare_.splice(spare_.begin(), spare_, known->second);
         return *known->second;
     }
-    const Bitmap bitmap = rasteriseOnce(recipe);
+    Bitmap made;
+    const Bitmap& bitmap = rasteriseOnce(recipe, made);
     const bool opaque =
         std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
     const PixelRect ink = opaque ? PixelRect{0, 0, bitmap.width, bitmap.height} : inkOf(bitmap);
@@ -388,12 +389,12 @@ Renderer::Picture& Renderer::pictureFor(const Recipe& recipe) {
     return spare_.front();
 }
 
-Bitmap Renderer::rasteriseOnce(const Recipe& recipe) {
+const Bitmap& Renderer::rasteriseOnce(const Recipe& recipe, Bitmap& made) {
     const std::optional<Recipe> full = unswept(recipe);
     if (!full) {
-        Bitmap bitmap = recipe.turn ? rasterise(recipe, uprightFor(recipe)) : rasterise(recipe);
-        unpremultiply(bitmap);
-        return bitmap;
+        made = recipe.turn ? rasterise(recipe, uprightFor(recipe)) : rasterise(recipe);
+        unpremultiply(made);
+        return made;
     }
     Sweep shape = std::get<ImagePaint>(recipe.paint).sweep;
     const float fraction = std::exchange(shape.fraction, 1.0f);

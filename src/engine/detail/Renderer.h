@@ -106,8 +106,8 @@ private:
     void fill(const PixelRect& target, Color4B color);
     void copy(const Drawn& drawn);
     Picture& pictureFor(const Recipe& recipe);
-    // Unpremultiplied, as a texture wants it.
-    Bitmap rasteriseOnce(const Recipe& recipe);
+    // Unpremultiplied, as a texture wants it: in `made`, or the ring's own step, which is not copied.
+    const Bitmap& rasteriseOnce(const Recipe& recipe, Bitmap& made);
     const Bitmap& uprightFor(const Recipe& recipe);
     void trim();
     void targetFrame(bool frame);

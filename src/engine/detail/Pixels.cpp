@@ -309,10 +309,14 @@ Bitmap transformed(const Bitmap& bitmap, const AffineTransform& transform, const
             if (!reach.containsPoint(sample)) continue;
             const int right = static_cast<int>(sample.x);
             const int lower = static_cast<int>(sample.y);
+            const Lanes upperLeft = at(right - 1, lower - 1), upperRight = at(right, lower - 1);
+            const Lanes lowerLeft = at(right - 1, lower), lowerRight = at(right, lower);
+            // Clear all round mixes to clear, which the result already is; much of a turned picture is.
+            if ((upperLeft | upperRight | lowerLeft | lowerRight) == 0) continue;
             const int weightX = weightOf(sample.x - right);
             const int weightY = weightOf(sample.y - lower);
-            out[x] = packed(mixed(mixed(at(right - 1, lower - 1), at(right, lower - 1), weightX),
-                                  mixed(at(right - 1, lower), at(right, lower), weightX), weightY));
+            out[x] = packed(
+                mixed(mixed(upperLeft, upperRight, weightX), mixed(lowerLeft, lowerRight, weightX), weightY));
         }
     }
     return result;

@@ -58,6 +58,8 @@ PixelRect planTurn(Recipe& recipe, const AffineTransform& boxToWindow, Vec2 scal
             rounded(bounds.size.width) + 3, rounded(bounds.size.height) + 3};
 }
 
+}  // namespace
+
 Bitmap rasteriseUpright(const Recipe& recipe) {
     if (const auto* image = std::get_if<ImagePaint>(&recipe.paint))
         return resample(*image, recipe.box, recipe.upright);
@@ -67,8 +69,6 @@ Bitmap rasteriseUpright(const Recipe& recipe) {
     }
     return {part.width, part.height, 0xFFFFFFFF};
 }
-
-}  // namespace
 
 std::size_t RecipeHash::operator()(const Recipe& recipe) const {
     std::size_t hash = 0;
@@ -126,10 +126,22 @@ std::optional<Placement> place(const DrawCommand& command, Size window) {
 
 Bitmap rasterise(const Recipe& recipe) {
     Bitmap bitmap = rasteriseUpright(recipe);
-    if (recipe.turn) bitmap = transformed(bitmap, *recipe.turn, recipe.turnedPart);
+    if (recipe.turn) return rasterise(recipe, bitmap);
     if (recipe.ellipse) maskByEllipse(bitmap, *recipe.ellipse);
     if (recipe.tint != color::kWhite) tint(bitmap, recipe.tint);
     return bitmap;
+}
+
+Bitmap rasterise(const Recipe& recipe, const Bitmap& upright) {
+    Bitmap bitmap = transformed(upright, *recipe.turn, recipe.turnedPart);
+    if (recipe.ellipse) maskByEllipse(bitmap, *recipe.ellipse);
+    if (recipe.tint != color::kWhite) tint(bitmap, recipe.tint);
+    return bitmap;
+}
+
+Recipe uprightOf(const Recipe& recipe) {
+    return {
+        .paint = recipe.paint, .box = recipe.box, .textScale = recipe.textScale, .upright = recipe.upright};
 }
 
 std::optional<Recipe> unswept(const Recipe& recipe) {

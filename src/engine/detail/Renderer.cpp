@@ -44,20 +44,30 @@ void givePixelsBack() {
 #endif
 }
 
-// The smallest rectangle that holds every pixel that is not clear.
+// The smallest rectangle that holds every pixel that is not clear. Each row is read only as far as it could
+// widen what is found so far, since a ring and a spinning picture are new pictures at every frame.
 PixelRect inkOf(const Bitmap& bitmap) {
-    int left = bitmap.width, right = 0, top = bitmap.height, bottom = 0;
-    for (int y = 0; y < bitmap.height; ++y) {
+    const auto inked = [](std::uint32_t pixel) { return (pixel >> 24) != 0; };
+    const auto rowInked = [&](int y) {
         const std::uint32_t* row = bitmap.row(y);
-        for (int x = 0; x < bitmap.width; ++x) {
-            if ((row[x] >> 24) == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x + 1);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y + 1);
+        return std::any_of(row, row + bitmap.width, inked);
+    };
+    int top = 0;
+    while (top < bitmap.height && !rowInked(top)) ++top;
+    if (top == bitmap.height) return {};
+    int bottom = bitmap.height;
+    while (!rowInked(bottom - 1)) --bottom;
+    int left = bitmap.width, right = 0;
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* row = bitmap.row(y);
+        for (int x = 0; x < left; ++x) {
+            if (inked(row[x])) left = x;
+        }
+        for (int x = bitmap.width - 1; x >= right; --x) {
+            if (inked(row[x])) right = x + 1;
         }
     }
-    return right > left ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
@@ -141,6 +151,7 @@ void Renderer::forgetPictures() {
     shown_.clear();
     spare_.clear();
     ring_.reset();
+    turning_.reset();
     backdrops_.clear();
     bytes_ = 0;
     bytesShown_ = 0;
@@ -360,7 +371,8 @@ Renderer::Picture& Renderer::pictureFor(const Recipe& recipe) {
         if (known->second->shownBy == 0) spare_.splice(spare_.begin(), spare_, known->second);
         return *known->second;
     }
-    const Bitmap bitmap = rasteriseOnce(recipe);
+    Bitmap made;
+    const Bitmap& bitmap = rasteriseOnce(recipe, made);
     const bool opaque =
         std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
     const PixelRect ink = opaque ? PixelRect{0, 0, bitmap.width, bitmap.height} : inkOf(bitmap);
@@ -377,12 +389,12 @@ Renderer::Picture& Renderer::pictureFor(const Recipe& recipe) {
     return spare_.front();
 }
 
-Bitmap Renderer::rasteriseOnce(const Recipe& recipe) {
+const Bitmap& Renderer::rasteriseOnce(const Recipe& recipe, Bitmap& made) {
     const std::optional<Recipe> full = unswept(recipe);
     if (!full) {
-        Bitmap bitmap = rasterise(recipe);
-        unpremultiply(bitmap);
-        return bitmap;
+        made = recipe.turn ? rasterise(recipe, uprightFor(recipe)) : rasterise(recipe);
+        unpremultiply(made);
+        return made;
     }
     Sweep shape = std::get<ImagePaint>(recipe.paint).sweep;
     const float fraction = std::exchange(shape.fraction, 1.0f);
@@ -401,6 +413,15 @@ Bitmap Renderer::rasteriseOnce(const Recipe& recipe) {
             ring_->geometry);
     ring_->stepFraction = fraction;
     return ring_->step;
+}
+
+const Bitmap& Renderer::uprightFor(const Recipe& recipe) {
+    Recipe upright = uprightOf(recipe);
+    if (!turning_ || turning_->recipe != upright) {
+        Bitmap bitmap = rasteriseUpright(upright);
+        turning_ = Turning{std::move(upright), std::move(bitmap)};
+    }
+    return turning_->bitmap;
 }
 
 // Lets go of the pictures that the frame does not show, the longest unused first.

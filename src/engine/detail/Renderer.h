@@ -106,8 +106,9 @@ private:
     void fill(const PixelRect& target, Color4B color);
     void copy(const Drawn& drawn);
     Picture& pictureFor(const Recipe& recipe);
-    // Unpremultiplied, as a texture wants it.
-    Bitmap rasteriseOnce(const Recipe& recipe);
+    // Unpremultiplied, as a texture wants it: in `made`, or the ring's own step, which is not copied.
+    const Bitmap& rasteriseOnce(const Recipe& recipe, Bitmap& made);
+    const Bitmap& uprightFor(const Recipe& recipe);
     void trim();
     void targetFrame(bool frame);
 
@@ -143,6 +144,13 @@ private:
         float stepFraction;
     };
     std::optional<Ring> ring_;
+    // The upright picture of the last one that turned, which a spinning picture shares with each of its
+    // angles.
+    struct Turning {
+        Recipe recipe;
+        Bitmap bitmap;
+    };
+    std::optional<Turning> turning_;
     // Those that the frame shows, and the others, the most recently shown first.
     Pictures shown_, spare_;
     std::unordered_map<Recipe, Pictures::iterator, RecipeHash> index_;

@@ -24,6 +24,17 @@ std::vector<std::string> withGapsFilled(const DataTable& table, std::size_t leas
     return entries;
 }
 
+// Both tables as the client receives them, which no stand-in changes.
+const std::vector<std::string>& filledPaths() {
+    static const std::vector<std::string> entries = withGapsFilled(pathTable(), kLeastPaths);
+    return entries;
+}
+
+const std::vector<std::string>& filledTexts() {
+    static const std::vector<std::string> entries = withGapsFilled(textTable(), kLeastTexts);
+    return entries;
+}
+
 void writeLimits(Writer& out, const Configuration& c) {
     out.zeros(kString).string(c.photoUrlPart1).string(c.photoUrlPart2);
     out.zeros(3 * kInt).int32(c.betStep).zeros(7 * kInt);
@@ -76,8 +87,8 @@ void writeShop(Writer& out, const Configuration& c) {
 
 Configuration Configuration::standard(const std::string& webRoot) {
     const std::string photos = webRoot + "photos/";
-    Configuration config{.paths = withGapsFilled(pathTable(), kLeastPaths),
-                         .texts = withGapsFilled(textTable(), kLeastTexts),
+    Configuration config{.paths = filledPaths(),
+                         .texts = filledTexts(),
                          .resourceBaseUrl = webRoot,
                          .photoUrlPart1 = photos,
                          .photoUrlPart2 = photos,

@@ -27,7 +27,9 @@ Writer& Writer::int32(std::int64_t value) {
 }
 
 Writer& Writer::string(std::string_view text) {
-    return block(Bytes(text.begin(), text.end()));
+    int16(static_cast<int>(text.size()));
+    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    return *this;
 }
 
 Writer& Writer::number(std::int64_t value) {
@@ -44,7 +46,8 @@ Writer& Writer::raw(const Bytes& bytes) {
 }
 
 Writer& Writer::zeros(std::size_t count) {
-    return raw(Bytes(count));
+    bytes_.resize(bytes_.size() + count);
+    return *this;
 }
 
 int Reader::byte() {

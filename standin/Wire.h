@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // The stand-in shares no encoding with the client, so that a mistake on one side cannot cancel out.
@@ -42,7 +43,8 @@ public:
     Writer& zeros(std::size_t count);
 
     const Bytes& bytes() const { return bytes_; }
-    operator Bytes() const { return bytes_; }
+    operator Bytes() const& { return bytes_; }
+    operator Bytes() && { return std::move(bytes_); }
 
 private:
     Bytes bytes_;

@@ -35,7 +35,9 @@ Socket::~Socket() {
     if (descriptor_ >= 0) close(descriptor_);
 }
 
-Link::Link(int port) : listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+Link::Link(int port) {
+    if (port == kNoPort) return;
+    listener_ = Socket(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     switchOn(listener_, SOL_SOCKET, SO_REUSEADDR);
     sockaddr_in address{.sin_family = AF_INET,
                         .sin_port = htons(static_cast<std::uint16_t>(port)),
@@ -53,6 +55,7 @@ Link::Link(int port) : listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | S
 }
 
 bool Link::accept() {
+    if (!listener_) return false;
     Socket newcomer(accept4(listener_.descriptor(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
     if (!newcomer || isRefusing_) return false;
     drop();

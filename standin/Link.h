@@ -38,6 +38,9 @@ public:
     // connection alive pings well within it.
     static constexpr double kLongestSilence = 12;
 
+    // Listens nowhere, so that nobody ever connects.
+    static constexpr int kNoPort = -1;
+
     // Port 0 picks a free one. Throws std::runtime_error when the port cannot be had.
     explicit Link(int port);
 

@@ -24,7 +24,7 @@ std::unique_ptr<std::ofstream> openDump() {
 }  // namespace
 
 Server::Server(const ServerOptions& options)
-    : link_(options.port),
+    : link_(options.listens ? options.port : Link::kNoPort),
       web_(servedDirectory(),
            options.servesFilesInProcess ? WebServer::Reach::InProcess : WebServer::Reach::Loopback),
       config_(Configuration::standard(web_.url())),

@@ -39,6 +39,8 @@ struct ServerOptions {
     unsigned seed = 1;
     // Files are then served only through WebServer::get, without a socket or a thread.
     bool servesFilesInProcess = false;
+    // Without a port the server takes requests only through take() and sends only where sendTo() says.
+    bool listens = true;
 };
 
 // The stand-in for the game server, for one client at a time. Apart from serving files it acts only inside

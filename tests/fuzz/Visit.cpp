@@ -114,7 +114,8 @@ void Visit::launch() {
     connection_ = 0;
     requests_.clear();
     held_.clear();
-    server_ = std::make_unique<standin::Server>(standin::ServerOptions{.servesFilesInProcess = true});
+    server_ = std::make_unique<standin::Server>(
+        standin::ServerOptions{.servesFilesInProcess = true, .listens = false});
     server_->sendTo([this](const standin::Bytes& frame) { toClient(frame); });
     // The line in memory is the connection, whatever the address; one address for all keeps visits alike.
     client_ = std::make_unique<AppDelegate>(parseServerAddress(kServerAddress).value());

@@ -105,13 +105,21 @@ bool FileUtils::writeDataToFile(std::span<const std::uint8_t> data, const std::s
     return false;
 }
 
-bool FileUtils::isConfinedName(const std::string& name) {
+bool FileUtils::isConfinedName(std::string_view name) {
     // A backslash or a colon would lead elsewhere on Windows, and a NUL would cut the name short.
     const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '\\' || c == ':'; };
-    if (std::ranges::any_of(name, isForbidden)) return false;
-    const fs::path path(name);
-    if (path.is_absolute() || !path.has_filename() || path.filename() == ".") return false;
-    return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
+    if (name.empty() || name.starts_with('/') || name.ends_with('/') ||
+        std::ranges::any_of(name, isForbidden)) {
+        return false;
+    }
+    // Doubled slashes make empty parts, which lead nowhere.
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view part = name.substr(start, end - start);
+        if (part == "..") return false;
+        if (end == name.size()) return part != ".";
+        start = end + 1;
+    }
 }
 
 }  // namespace engine

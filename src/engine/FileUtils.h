@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/Data.h"
 
@@ -34,7 +35,7 @@ public:
     static bool writeDataToFile(std::span<const std::uint8_t> data, const std::string& fullPath);
 
     // Whether `name` names a file, and one that lies inside whatever directory it is appended to.
-    static bool isConfinedName(const std::string& name);
+    static bool isConfinedName(std::string_view name);
 
 private:
     std::string writablePath_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/FileUtils.h"
@@ -51,6 +52,22 @@ TEST_F(Files, ConfinedNamesCannotLeaveTheirDirectory) {
         EXPECT_FALSE(FileUtils::isConfinedName(name)) << name;
     }
     EXPECT_FALSE(FileUtils::isConfinedName(std::string("..\0.png", 7)));
+}
+
+// Every name of up to seven letters, dots and slashes is judged as the parts of its path say.
+TEST_F(Files, ConfinedNamesAreThoseWhosePathStaysBelowItsDirectory) {
+    const auto staysBelow = [](const std::string& name) {
+        const fs::path path(name);
+        if (path.is_absolute() || !path.has_filename() || path.filename() == ".") return false;
+        return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
+    };
+    std::vector<std::string> names{""};
+    for (std::size_t first = 0; first < names.size() && names[first].size() < 7; ++first) {
+        for (const char letter : {'a', '.', '/'}) names.push_back(names[first] + letter);
+    }
+    for (const std::string& name : names) {
+        EXPECT_EQ(FileUtils::isConfinedName(name), staysBelow(name)) << name;
+    }
 }
 
 TEST_F(Settings, SurviveARestartInOneOwnerOnlyFile) {

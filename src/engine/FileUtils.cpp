@@ -1,5 +1,8 @@
 #include "engine/FileUtils.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/detail/Services.h"
 
@@ -43,13 +47,30 @@ bool writeAll(int file, std::span<const std::uint8_t> data) {
     return true;
 }
 
-// A run that was killed in the middle of a write has left its temporary file behind.
-void removePartialFiles(const fs::path& directory) {
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(directory, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (entry->path().filename().string().starts_with(kPartialPrefix)) ::unlink(entry->path().c_str());
+// A link to a directory is not one: the walk stays inside.
+bool isDirectory(DIR* listing, const dirent& entry) {
+    if (entry.d_type != DT_UNKNOWN) return entry.d_type == DT_DIR;
+    struct stat status {};
+    return ::fstatat(::dirfd(listing), entry.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISDIR(status.st_mode);
+}
+
+// A run that was killed in the middle of a write has left its temporary file behind. `directory` ends in "/".
+void removePartialFiles(const std::string& directory) {
+    DIR* const listing = ::opendir(directory.c_str());
+    if (!listing) return;
+    std::vector<std::string> below;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (isDirectory(listing, *entry)) {
+            below.emplace_back(name);
+        } else if (name.starts_with(kPartialPrefix)) {
+            ::unlinkat(::dirfd(listing), entry->d_name, 0);
+        }
     }
+    ::closedir(listing);
+    for (const std::string& name : below) removePartialFiles(directory + name + '/');
 }
 
 }  // namespace

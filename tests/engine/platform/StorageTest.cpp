@@ -70,6 +70,19 @@ TEST_F(Files, ConfinedNamesAreThoseWhosePathStaysBelowItsDirectory) {
     }
 }
 
+TEST_F(Files, AStartRemovesPartialFilesAtAnyDepthButNotBeyondALink) {
+    const TemporaryDirectory elsewhere;
+    for (const std::string name : {".partial-a", "keep.partial-", "sub/.partial-b", "sub/deeper/.partial-c",
+                                   ".partial-dir/.partial-d", ".partial-dir/kept"}) {
+        ASSERT_TRUE(FileUtils::writeDataToFile(bytes("x"), path(name)));
+    }
+    ASSERT_TRUE(FileUtils::writeDataToFile(bytes("x"), elsewhere.path() + ".partial-e"));
+    fs::create_directory_symlink(elsewhere.path(), path("outside"));
+    restart();
+    EXPECT_THAT(filesUnder(path()), ElementsAre(".partial-dir/kept", "keep.partial-"));
+    EXPECT_THAT(filesUnder(elsewhere.path()), ElementsAre(".partial-e"));
+}
+
 TEST_F(Settings, SurviveARestartInOneOwnerOnlyFile) {
     UserDefault* settings = UserDefault::getInstance();
     settings->setBoolForKey("remember", true);

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "engine/detail/Services.h"
@@ -36,6 +38,46 @@ fs::path userDataHome() {
 fs::path executableDirectory() {
     std::error_code ignored;
     return fs::read_symlink("/proc/self/exe", ignored).parent_path();
+}
+
+// A path put together from pieces and ended by a NUL for the system, on the stack unless it is long. A NUL
+// inside a piece ends the path there, as it would for any other call.
+class JoinedPath {
+public:
+    JoinedPath(std::string_view first, std::string_view second, std::string_view third = {}) {
+        size_ = first.size() + second.size() + third.size();
+        if (size_ >= local_.size()) long_.resize(size_);
+        char* out = data();
+        for (const std::string_view piece : {first, second, third}) {
+            out = std::copy(piece.begin(), piece.end(), out);
+        }
+        *out = '\0';
+    }
+    JoinedPath(const JoinedPath&) = delete;
+    JoinedPath& operator=(const JoinedPath&) = delete;
+
+    const char* c_str() const { return size_ < local_.size() ? local_.data() : long_.c_str(); }
+    std::string str() const { return {c_str(), size_}; }
+
+private:
+    char* data() { return size_ < local_.size() ? local_.data() : long_.data(); }
+
+    std::array<char, 512> local_;
+    std::string long_;
+    std::size_t size_ = 0;
+};
+
+// What `directory` + `name` stands for: a relative path lies among the shipped files in `resources`.
+JoinedPath located(std::string_view resources, std::string_view directory, std::string_view name) {
+    const std::string_view head = directory.empty() ? name : directory;
+    return {head.starts_with('/') ? std::string_view() : resources, directory, name};
+}
+
+// Links are followed, as for a file that is opened.
+std::optional<struct stat> regularFile(const char* path) {
+    struct stat status {};
+    if (::stat(path, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status;
 }
 
 bool writeAll(int file, std::span<const std::uint8_t> data) {
@@ -93,9 +135,17 @@ FileUtils::FileUtils(const std::string& writableDirectory)
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    const std::string path = name.starts_with('/') ? name : resourcePath_ + name;
-    std::error_code ignored;
-    return fs::is_regular_file(path, ignored) ? path : std::string();
+    if (name.starts_with('/')) return regularFile(name.c_str()) ? name : std::string();
+    const JoinedPath path = located(resourcePath_, {}, name);
+    return regularFile(path.c_str()) ? path.str() : std::string();
+}
+
+bool FileUtils::isFileExist(std::string_view name) const {
+    return isFileExist({}, name);
+}
+
+bool FileUtils::isFileExist(std::string_view directory, std::string_view name) const {
+    return regularFile(located(resourcePath_, directory, name).c_str()).has_value();
 }
 
 Data FileUtils::getDataFromFile(const std::string& name) const {

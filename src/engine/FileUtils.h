@@ -20,7 +20,9 @@ public:
     // The absolute path of an existing file, or "". A relative name is looked for among the shipped files.
     std::string fullPathForFilename(const std::string& name) const;
     // False for "" and for directories.
-    bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+    bool isFileExist(std::string_view name) const;
+    // isFileExist(directory + name), without making that name.
+    bool isFileExist(std::string_view directory, std::string_view name) const;
     // Empty when the file cannot be read.
     Data getDataFromFile(const std::string& name) const;
 

@@ -27,6 +27,14 @@ TEST_F(Files, FindsShippedFilesByNameAndOthersByFullPath) {
         EXPECT_FALSE(files.isFileExist(name)) << name;
         EXPECT_TRUE(files.getDataFromFile(name).empty()) << name;
     }
+    // A directory and a name are found as the path that they make together.
+    const std::tuple<std::string, std::string, bool> joined[] = {
+        {"art/", "a.png", true},       {"art", "/a.png", true}, {path(), "b.png", true},
+        {"", path("b.png"), true},     {"art/", "", false},     {"", "art", false},
+        {"art/", "/art/a.png", false}, {path(), "", false},     {path("shipped/"), "art/a.png", true}};
+    for (const auto& [directory, name, exists] : joined) {
+        EXPECT_EQ(files.isFileExist(directory, name), exists) << directory << name;
+    }
 }
 
 TEST_F(Files, TheUsersDirectoryLiesUnderTheDataHomeAndIsPrivate) {

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -80,11 +79,26 @@ std::optional<struct stat> regularFile(const char* path) {
     return status;
 }
 
+FileVersion versionOf(const struct stat& status) {
+    return {static_cast<std::uint64_t>(status.st_size),
+            std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 bool writeAll(int file, std::span<const std::uint8_t> data) {
     while (!data.empty()) {
         const ssize_t written = ::write(file, data.data(), data.size());
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) data = data.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Fails when the file ends before `data` is full.
+bool readAll(int file, std::span<std::uint8_t> data) {
+    while (!data.empty()) {
+        const ssize_t read = ::read(file, data.data(), data.size());
+        if (read == 0 || (read < 0 && errno != EINTR)) return false;
+        if (read > 0) data = data.subspan(static_cast<std::size_t>(read));
     }
     return true;
 }
@@ -140,6 +154,13 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return regularFile(path.c_str()) ? path.str() : std::string();
 }
 
+std::optional<FoundFile> FileUtils::findFile(const std::string& name) const {
+    const JoinedPath path = located(resourcePath_, {}, name);
+    const std::optional<struct stat> status = regularFile(path.c_str());
+    if (!status) return std::nullopt;
+    return FoundFile{path.str(), versionOf(*status)};
+}
+
 bool FileUtils::isFileExist(std::string_view name) const {
     return isFileExist({}, name);
 }
@@ -149,12 +170,18 @@ bool FileUtils::isFileExist(std::string_view directory, std::string_view name) c
 }
 
 Data FileUtils::getDataFromFile(const std::string& name) const {
-    std::ifstream file(fullPathForFilename(name), std::ios::binary | std::ios::ate);
-    const std::streamoff size = file.tellg();
-    if (size <= 0) return {};
-    Data data(static_cast<std::size_t>(size));
-    file.seekg(0).read(reinterpret_cast<char*>(data.data()), size);
-    return file ? data : Data();
+    const JoinedPath path = located(resourcePath_, {}, name);
+    if (!regularFile(path.c_str())) return {};
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return {};
+    struct stat status {};
+    Data data;
+    if (::fstat(file, &status) == 0 && status.st_size > 0) {
+        data.resize(static_cast<std::size_t>(status.st_size));
+        if (!readAll(file, data)) data.clear();
+    }
+    ::close(file);
+    return data;
 }
 
 void FileUtils::setResourcePath(const std::string& directory) {

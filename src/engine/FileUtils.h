@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,6 +9,20 @@
 #include "engine/Data.h"
 
 namespace engine {
+
+// What tells one version of a file from the next: every file that is written anew gets a time of its own.
+struct FileVersion {
+    std::uint64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+
+    bool operator==(const FileVersion&) const = default;
+};
+
+// An existing file, by the path that fullPathForFilename gives it.
+struct FoundFile {
+    std::string path;
+    FileVersion version;
+};
 
 // Finds and reads the shipped files, and writes into the program's own directory.
 class FileUtils {
@@ -19,6 +34,8 @@ public:
 
     // The absolute path of an existing file, or "". A relative name is looked for among the shipped files.
     std::string fullPathForFilename(const std::string& name) const;
+    // As fullPathForFilename, with the version of the file that it found.
+    std::optional<FoundFile> findFile(const std::string& name) const;
     // False for "" and for directories.
     bool isFileExist(std::string_view name) const;
     // isFileExist(directory + name), without making that name.

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -218,6 +220,40 @@ bool FileUtils::isConfinedName(std::string_view name) {
         if (end == name.size()) return part != ".";
         start = end + 1;
     }
+}
+
+DirectoryFiles::DirectoryFiles(std::string directory) : directory_(std::move(directory)) {
+    std::size_t count = 0;
+    if (DIR* const listing = ::opendir(directory_.c_str())) {
+        while (const dirent* entry = ::readdir(listing)) {
+            // A link or an entry of unknown kind is left to the look-up.
+            if (entry->d_type != DT_REG) continue;
+            names_ += entry->d_name;
+            names_ += '\0';
+            ++count;
+        }
+        ::closedir(listing);
+    }
+    // At most half full, so that a look-up seldom goes past its first slot.
+    slots_.resize(std::bit_ceil(2 * count + 1));
+    for (std::size_t start = 0; start < names_.size();) {
+        const std::size_t end = names_.find('\0', start);
+        const std::string_view name(names_.data() + start, end - start);
+        slots_[slotOf(name)] = name;
+        start = end + 1;
+    }
+}
+
+bool DirectoryFiles::isFileExist(std::string_view name) const {
+    return (!name.empty() && slots_[slotOf(name)] == name) ||
+           regularFile(JoinedPath(directory_, name).c_str()).has_value();
+}
+
+std::size_t DirectoryFiles::slotOf(std::string_view name) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = std::hash<std::string_view>()(name) & mask;
+    while (!slots_[slot].empty() && slots_[slot] != name) slot = (slot + 1) & mask;
+    return slot;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Data.h"
 
@@ -59,6 +60,29 @@ public:
 private:
     std::string writablePath_;
     std::string resourcePath_;
+};
+
+// Answers isFileExist(directory + name) for many names, reading the directory once: a name that it lists as a
+// plain file needs no further look, and only the others are looked up one by one. A listed file that is
+// removed later would still be found, so it is kept only while nothing removes files there.
+class DirectoryFiles {
+public:
+    // `directory` is absolute and ends in "/".
+    explicit DirectoryFiles(std::string directory);
+    DirectoryFiles(const DirectoryFiles&) = delete;
+    DirectoryFiles& operator=(const DirectoryFiles&) = delete;
+
+    bool isFileExist(std::string_view name) const;
+
+private:
+    // The slot that holds `name`, or the free one where it would go.
+    std::size_t slotOf(std::string_view name) const;
+
+    std::string directory_;
+    // The plain files' names, each followed by a NUL.
+    std::string names_;
+    // Views of them by their hash; no name is empty, so an empty view marks a free slot.
+    std::vector<std::string_view> slots_;
 };
 
 }  // namespace engine

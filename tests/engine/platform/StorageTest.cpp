@@ -78,6 +78,26 @@ TEST_F(Files, ConfinedNamesAreThoseWhosePathStaysBelowItsDirectory) {
     }
 }
 
+TEST_F(Files, ManyNamesInOneDirectoryAreFoundAsOneByOne) {
+    FileUtils& files = *FileUtils::getInstance();
+    const std::string directory = path("art/");
+    for (const char* name : {"a.png", "sub/b.png", ".partial-c"}) {
+        ASSERT_TRUE(files.writeDataToFile(bytes("x"), directory + name));
+    }
+    fs::create_symlink(directory + "a.png", directory + "link.png");
+    fs::create_symlink(directory + "gone.png", directory + "dangling.png");
+    fs::create_directory_symlink(directory + "sub", directory + "sublink");
+
+    const DirectoryFiles listed(directory);
+    ASSERT_TRUE(files.writeDataToFile(bytes("x"), directory + "later.png"));
+    for (const char* name :
+         {"a.png", "link.png", "sub/b.png", "sublink/b.png", "later.png", ".partial-c", "", ".", "..", "sub",
+          "sublink", "dangling.png", "a.png/", "./a.png", "b.png", "A.PNG"}) {
+        EXPECT_EQ(listed.isFileExist(name), files.isFileExist(directory + name)) << name;
+    }
+    EXPECT_FALSE(DirectoryFiles(path("none/")).isFileExist("a.png"));
+}
+
 TEST_F(Files, AStartRemovesPartialFilesAtAnyDepthButNotBeyondALink) {
     const TemporaryDirectory elsewhere;
     for (const std::string name : {".partial-a", "keep.partial-", "sub/.partial-b", "sub/deeper/.partial-c",

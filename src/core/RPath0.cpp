@@ -1,6 +1,8 @@
 #include "core/RPath0.h"
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include "core/TableObserver.h"
 #include "engine/FileUtils.h"
@@ -8,18 +10,31 @@
 namespace kovrane {
 namespace {
 
-std::string entryAt(PathId id) {
+const std::string& entryAt(PathId id) {
+    static const std::string none;
     const auto& entries = RPath0::getInstance()->entries;
     const auto index = static_cast<std::size_t>(id);
-    return index < entries.size() ? entries[index] : std::string();
+    return index < entries.size() ? entries[index] : none;
+}
+
+// Reports an id that the table lacks.
+const std::string& pathEntry(PathId id) {
+    const std::string& name = entryAt(id);
+    if (name.empty()) TableObserver::get().onEmptyPath(id);
+    return name;
 }
 
 std::optional<std::string> locate(const std::string& name) {
     if (name.empty()) return std::nullopt;
     const engine::FileUtils* files = engine::FileUtils::getInstance();
-    for (const std::string& folder :
-         {std::string(), entryAt(PathId::ResourceFolder), files->getWritablePath()}) {
-        if (files->isFileExist(folder + name)) return folder + name;
+    const std::array<std::string_view, 3> folders{
+        {{}, entryAt(PathId::ResourceFolder), files->getWritablePath()}};
+    for (const std::string_view folder : folders) {
+        if (!files->isFileExist(folder, name)) continue;
+        std::string found;
+        found.reserve(folder.size() + name.size());
+        found.append(folder).append(name);
+        return found;
     }
     return std::nullopt;
 }
@@ -27,9 +42,7 @@ std::optional<std::string> locate(const std::string& name) {
 }  // namespace
 
 std::string getPath(PathId id) {
-    std::string name = entryAt(id);
-    if (name.empty()) TableObserver::get().onEmptyPath(id);
-    return name;
+    return pathEntry(id);
 }
 
 std::string resolveResourcePath(const std::string& name) {
@@ -43,12 +56,12 @@ std::string resolveSavePath(const std::string& name) {
 }
 
 std::string imagePath(PathId id) {
-    return resolveResourcePath(getPath(id));
+    return resolveResourcePath(pathEntry(id));
 }
 
 bool isInWritablePath(const std::string& name) {
     const engine::FileUtils* files = engine::FileUtils::getInstance();
-    return files->isFileExist(files->getWritablePath() + name);
+    return files->isFileExist(files->getWritablePath(), name);
 }
 
 }  // namespace kovrane

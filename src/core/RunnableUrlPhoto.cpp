@@ -26,8 +26,8 @@ bool mayBeSavedAs(const std::string& name) {
 }
 
 // An entry without a dot is a folder or a placeholder.
-bool needsDownload(const std::string& name) {
-    return name.find('.') != std::string::npos && mayBeSavedAs(name) && !isInWritablePath(name);
+bool needsDownload(const std::string& name, const engine::DirectoryFiles& downloads) {
+    return name.find('.') != std::string::npos && mayBeSavedAs(name) && !downloads.isFileExist(name);
 }
 
 }  // namespace
@@ -54,8 +54,9 @@ int RunnableUrlPhoto::countTowardsScan(std::deque<FileSave>& files) const {
 }
 
 void RunnableUrlPhoto::queueMissingResources() {
-    const auto queueIfMissing = [this](const std::string& name) {
-        if (needsDownload(name)) queue_.push_back({name, scan_});
+    const engine::DirectoryFiles downloads(FileUtils::getInstance()->getWritablePath());
+    const auto queueIfMissing = [this, &downloads](const std::string& name) {
+        if (needsDownload(name, downloads)) queue_.push_back({name, scan_});
     };
     // These go ahead so that the loading screen has something to show. They come again in their turn.
     for (const PathId image : kLoadingScreenImages) queueIfMissing(getPath(image));

@@ -1,12 +1,19 @@
 #include "engine/FileUtils.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/detail/Services.h"
 
@@ -34,6 +41,51 @@ fs::path executableDirectory() {
     return fs::read_symlink("/proc/self/exe", ignored).parent_path();
 }
 
+// A path put together from pieces and ended by a NUL for the system, on the stack unless it is long. A NUL
+// inside a piece ends the path there, as it would for any other call.
+class JoinedPath {
+public:
+    JoinedPath(std::string_view first, std::string_view second, std::string_view third = {}) {
+        size_ = first.size() + second.size() + third.size();
+        if (size_ >= local_.size()) long_.resize(size_);
+        char* out = data();
+        for (const std::string_view piece : {first, second, third}) {
+            out = std::copy(piece.begin(), piece.end(), out);
+        }
+        *out = '\0';
+    }
+    JoinedPath(const JoinedPath&) = delete;
+    JoinedPath& operator=(const JoinedPath&) = delete;
+
+    const char* c_str() const { return size_ < local_.size() ? local_.data() : long_.c_str(); }
+    std::string str() const { return {c_str(), size_}; }
+
+private:
+    char* data() { return size_ < local_.size() ? local_.data() : long_.data(); }
+
+    std::array<char, 512> local_;
+    std::string long_;
+    std::size_t size_ = 0;
+};
+
+// What `directory` + `name` stands for: a relative path lies among the shipped files in `resources`.
+JoinedPath located(std::string_view resources, std::string_view directory, std::string_view name) {
+    const std::string_view head = directory.empty() ? name : directory;
+    return {head.starts_with('/') ? std::string_view() : resources, directory, name};
+}
+
+// Links are followed, as for a file that is opened.
+std::optional<struct stat> regularFile(const char* path) {
+    struct stat status {};
+    if (::stat(path, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status;
+}
+
+FileVersion versionOf(const struct stat& status) {
+    return {static_cast<std::uint64_t>(status.st_size),
+            std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 bool writeAll(int file, std::span<const std::uint8_t> data) {
     while (!data.empty()) {
         const ssize_t written = ::write(file, data.data(), data.size());
@@ -43,13 +95,40 @@ bool writeAll(int file, std::span<const std::uint8_t> data) {
     return true;
 }
 
-// A run that was killed in the middle of a write has left its temporary file behind.
-void removePartialFiles(const fs::path& directory) {
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(directory, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (entry->path().filename().string().starts_with(kPartialPrefix)) ::unlink(entry->path().c_str());
+// Fails when the file ends before `data` is full.
+bool readAll(int file, std::span<std::uint8_t> data) {
+    while (!data.empty()) {
+        const ssize_t read = ::read(file, data.data(), data.size());
+        if (read == 0 || (read < 0 && errno != EINTR)) return false;
+        if (read > 0) data = data.subspan(static_cast<std::size_t>(read));
     }
+    return true;
+}
+
+// A link to a directory is not one: the walk stays inside.
+bool isDirectory(DIR* listing, const dirent& entry) {
+    if (entry.d_type != DT_UNKNOWN) return entry.d_type == DT_DIR;
+    struct stat status {};
+    return ::fstatat(::dirfd(listing), entry.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISDIR(status.st_mode);
+}
+
+// A run that was killed in the middle of a write has left its temporary file behind. `directory` ends in "/".
+void removePartialFiles(const std::string& directory) {
+    DIR* const listing = ::opendir(directory.c_str());
+    if (!listing) return;
+    std::vector<std::string> below;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (isDirectory(listing, *entry)) {
+            below.emplace_back(name);
+        } else if (name.starts_with(kPartialPrefix)) {
+            ::unlinkat(::dirfd(listing), entry->d_name, 0);
+        }
+    }
+    ::closedir(listing);
+    for (const std::string& name : below) removePartialFiles(directory + name + '/');
 }
 
 }  // namespace
@@ -72,18 +151,39 @@ FileUtils::FileUtils(const std::string& writableDirectory)
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    const std::string path = name.starts_with('/') ? name : resourcePath_ + name;
-    std::error_code ignored;
-    return fs::is_regular_file(path, ignored) ? path : std::string();
+    if (name.starts_with('/')) return regularFile(name.c_str()) ? name : std::string();
+    const JoinedPath path = located(resourcePath_, {}, name);
+    return regularFile(path.c_str()) ? path.str() : std::string();
+}
+
+std::optional<FoundFile> FileUtils::findFile(const std::string& name) const {
+    const JoinedPath path = located(resourcePath_, {}, name);
+    const std::optional<struct stat> status = regularFile(path.c_str());
+    if (!status) return std::nullopt;
+    return FoundFile{path.str(), versionOf(*status)};
+}
+
+bool FileUtils::isFileExist(std::string_view name) const {
+    return isFileExist({}, name);
+}
+
+bool FileUtils::isFileExist(std::string_view directory, std::string_view name) const {
+    return regularFile(located(resourcePath_, directory, name).c_str()).has_value();
 }
 
 Data FileUtils::getDataFromFile(const std::string& name) const {
-    std::ifstream file(fullPathForFilename(name), std::ios::binary | std::ios::ate);
-    const std::streamoff size = file.tellg();
-    if (size <= 0) return {};
-    Data data(static_cast<std::size_t>(size));
-    file.seekg(0).read(reinterpret_cast<char*>(data.data()), size);
-    return file ? data : Data();
+    const JoinedPath path = located(resourcePath_, {}, name);
+    if (!regularFile(path.c_str())) return {};
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return {};
+    struct stat status {};
+    Data data;
+    if (::fstat(file, &status) == 0 && status.st_size > 0) {
+        data.resize(static_cast<std::size_t>(status.st_size));
+        if (!readAll(file, data)) data.clear();
+    }
+    ::close(file);
+    return data;
 }
 
 void FileUtils::setResourcePath(const std::string& directory) {
@@ -105,13 +205,55 @@ bool FileUtils::writeDataToFile(std::span<const std::uint8_t> data, const std::s
     return false;
 }
 
-bool FileUtils::isConfinedName(const std::string& name) {
+bool FileUtils::isConfinedName(std::string_view name) {
     // A backslash or a colon would lead elsewhere on Windows, and a NUL would cut the name short.
     const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '\\' || c == ':'; };
-    if (std::ranges::any_of(name, isForbidden)) return false;
-    const fs::path path(name);
-    if (path.is_absolute() || !path.has_filename() || path.filename() == ".") return false;
-    return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
+    if (name.empty() || name.starts_with('/') || name.ends_with('/') ||
+        std::ranges::any_of(name, isForbidden)) {
+        return false;
+    }
+    // Doubled slashes make empty parts, which lead nowhere.
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view part = name.substr(start, end - start);
+        if (part == "..") return false;
+        if (end == name.size()) return part != ".";
+        start = end + 1;
+    }
+}
+
+DirectoryFiles::DirectoryFiles(std::string directory) : directory_(std::move(directory)) {
+    std::size_t count = 0;
+    if (DIR* const listing = ::opendir(directory_.c_str())) {
+        while (const dirent* entry = ::readdir(listing)) {
+            // A link or an entry of unknown kind is left to the look-up.
+            if (entry->d_type != DT_REG) continue;
+            names_ += entry->d_name;
+            names_ += '\0';
+            ++count;
+        }
+        ::closedir(listing);
+    }
+    // At most half full, so that a look-up seldom goes past its first slot.
+    slots_.resize(std::bit_ceil(2 * count + 1));
+    for (std::size_t start = 0; start < names_.size();) {
+        const std::size_t end = names_.find('\0', start);
+        const std::string_view name(names_.data() + start, end - start);
+        slots_[slotOf(name)] = name;
+        start = end + 1;
+    }
+}
+
+bool DirectoryFiles::isFileExist(std::string_view name) const {
+    return (!name.empty() && slots_[slotOf(name)] == name) ||
+           regularFile(JoinedPath(directory_, name).c_str()).has_value();
+}
+
+std::size_t DirectoryFiles::slotOf(std::string_view name) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = std::hash<std::string_view>()(name) & mask;
+    while (!slots_[slot].empty() && slots_[slot] != name) slot = (slot + 1) & mask;
+    return slot;
 }
 
 }  // namespace engine

@@ -1,12 +1,29 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Data.h"
 
 namespace engine {
+
+// What tells one version of a file from the next: every file that is written anew gets a time of its own.
+struct FileVersion {
+    std::uint64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+
+    bool operator==(const FileVersion&) const = default;
+};
+
+// An existing file, by the path that fullPathForFilename gives it.
+struct FoundFile {
+    std::string path;
+    FileVersion version;
+};
 
 // Finds and reads the shipped files, and writes into the program's own directory.
 class FileUtils {
@@ -18,8 +35,12 @@ public:
 
     // The absolute path of an existing file, or "". A relative name is looked for among the shipped files.
     std::string fullPathForFilename(const std::string& name) const;
+    // As fullPathForFilename, with the version of the file that it found.
+    std::optional<FoundFile> findFile(const std::string& name) const;
     // False for "" and for directories.
-    bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+    bool isFileExist(std::string_view name) const;
+    // isFileExist(directory + name), without making that name.
+    bool isFileExist(std::string_view directory, std::string_view name) const;
     // Empty when the file cannot be read.
     Data getDataFromFile(const std::string& name) const;
 
@@ -34,11 +55,34 @@ public:
     static bool writeDataToFile(std::span<const std::uint8_t> data, const std::string& fullPath);
 
     // Whether `name` names a file, and one that lies inside whatever directory it is appended to.
-    static bool isConfinedName(const std::string& name);
+    static bool isConfinedName(std::string_view name);
 
 private:
     std::string writablePath_;
     std::string resourcePath_;
+};
+
+// Answers isFileExist(directory + name) for many names, reading the directory once: a name that it lists as a
+// plain file needs no further look, and only the others are looked up one by one. A listed file that is
+// removed later would still be found, so it is kept only while nothing removes files there.
+class DirectoryFiles {
+public:
+    // `directory` is absolute and ends in "/".
+    explicit DirectoryFiles(std::string directory);
+    DirectoryFiles(const DirectoryFiles&) = delete;
+    DirectoryFiles& operator=(const DirectoryFiles&) = delete;
+
+    bool isFileExist(std::string_view name) const;
+
+private:
+    // The slot that holds `name`, or the free one where it would go.
+    std::size_t slotOf(std::string_view name) const;
+
+    std::string directory_;
+    // The plain files' names, each followed by a NUL.
+    std::string names_;
+    // Views of them by their hash; no name is empty, so an empty view marks a free slot.
+    std::vector<std::string_view> slots_;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -15,7 +14,6 @@
 namespace engine {
 namespace {
 
-namespace fs = std::filesystem;
 using detail::SdlPtr;
 
 constexpr int kLongestSide = 8192;
@@ -95,21 +93,19 @@ public:
         return bitmap;
     }
 
-    std::optional<std::shared_ptr<const Bitmap>> findFile(const std::string& path) {
-        std::error_code missing;
-        const FileVersion version{fs::file_size(path, missing), fs::last_write_time(path, missing)};
-        if (missing) return std::nullopt;
-        if (const auto known = files_.find(path); known != files_.end() && known->second.first == version) {
+    std::optional<std::shared_ptr<const Bitmap>> findFile(const std::string& file) {
+        const std::optional<FoundFile> found = FileUtils::getInstance()->findFile(file);
+        if (!found) return std::nullopt;
+        if (const auto known = files_.find(found->path);
+            known != files_.end() && known->second.first == found->version) {
             return known->second.second;
         }
-        std::shared_ptr<const Bitmap> bitmap = find(FileUtils::getInstance()->getDataFromFile(path));
-        if (files_.size() < kMostFiles) files_[path] = {version, bitmap};
+        std::shared_ptr<const Bitmap> bitmap = find(FileUtils::getInstance()->getDataFromFile(found->path));
+        if (files_.size() < kMostFiles) files_[found->path] = {found->version, bitmap};
         return bitmap;
     }
 
 private:
-    using FileVersion = std::pair<std::uintmax_t, fs::file_time_type>;
-
     struct Picture {
         Data encoded;
         std::shared_ptr<const Bitmap> bitmap;
@@ -144,8 +140,7 @@ void Image::rememberDecoded(bool on) {
 Image* Image::createWithFile(const std::string& file) {
     DecodedPictures& remembered = DecodedPictures::instance();
     if (remembered.on) {
-        const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
-        if (std::optional<std::shared_ptr<const Bitmap>> bitmap = remembered.findFile(path)) {
+        if (std::optional<std::shared_ptr<const Bitmap>> bitmap = remembered.findFile(file)) {
             return *bitmap ? make<Image>(*std::move(bitmap)) : nullptr;
         }
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/FileUtils.h"
@@ -26,6 +27,14 @@ TEST_F(Files, FindsShippedFilesByNameAndOthersByFullPath) {
         EXPECT_FALSE(files.isFileExist(name)) << name;
         EXPECT_TRUE(files.getDataFromFile(name).empty()) << name;
     }
+    // A directory and a name are found as the path that they make together.
+    const std::tuple<std::string, std::string, bool> joined[] = {
+        {"art/", "a.png", true},       {"art", "/a.png", true}, {path(), "b.png", true},
+        {"", path("b.png"), true},     {"art/", "", false},     {"", "art", false},
+        {"art/", "/art/a.png", false}, {path(), "", false},     {path("shipped/"), "art/a.png", true}};
+    for (const auto& [directory, name, exists] : joined) {
+        EXPECT_EQ(files.isFileExist(directory, name), exists) << directory << name;
+    }
 }
 
 TEST_F(Files, TheUsersDirectoryLiesUnderTheDataHomeAndIsPrivate) {
@@ -51,6 +60,55 @@ TEST_F(Files, ConfinedNamesCannotLeaveTheirDirectory) {
         EXPECT_FALSE(FileUtils::isConfinedName(name)) << name;
     }
     EXPECT_FALSE(FileUtils::isConfinedName(std::string("..\0.png", 7)));
+}
+
+// Every name of up to seven letters, dots and slashes is judged as the parts of its path say.
+TEST_F(Files, ConfinedNamesAreThoseWhosePathStaysBelowItsDirectory) {
+    const auto staysBelow = [](const std::string& name) {
+        const fs::path path(name);
+        if (path.is_absolute() || !path.has_filename() || path.filename() == ".") return false;
+        return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
+    };
+    std::vector<std::string> names{""};
+    for (std::size_t first = 0; first < names.size() && names[first].size() < 7; ++first) {
+        for (const char letter : {'a', '.', '/'}) names.push_back(names[first] + letter);
+    }
+    for (const std::string& name : names) {
+        EXPECT_EQ(FileUtils::isConfinedName(name), staysBelow(name)) << name;
+    }
+}
+
+TEST_F(Files, ManyNamesInOneDirectoryAreFoundAsOneByOne) {
+    FileUtils& files = *FileUtils::getInstance();
+    const std::string directory = path("art/");
+    for (const char* name : {"a.png", "sub/b.png", ".partial-c"}) {
+        ASSERT_TRUE(files.writeDataToFile(bytes("x"), directory + name));
+    }
+    fs::create_symlink(directory + "a.png", directory + "link.png");
+    fs::create_symlink(directory + "gone.png", directory + "dangling.png");
+    fs::create_directory_symlink(directory + "sub", directory + "sublink");
+
+    const DirectoryFiles listed(directory);
+    ASSERT_TRUE(files.writeDataToFile(bytes("x"), directory + "later.png"));
+    for (const char* name :
+         {"a.png", "link.png", "sub/b.png", "sublink/b.png", "later.png", ".partial-c", "", ".", "..", "sub",
+          "sublink", "dangling.png", "a.png/", "./a.png", "b.png", "A.PNG"}) {
+        EXPECT_EQ(listed.isFileExist(name), files.isFileExist(directory + name)) << name;
+    }
+    EXPECT_FALSE(DirectoryFiles(path("none/")).isFileExist("a.png"));
+}
+
+TEST_F(Files, AStartRemovesPartialFilesAtAnyDepthButNotBeyondALink) {
+    const TemporaryDirectory elsewhere;
+    for (const std::string name : {".partial-a", "keep.partial-", "sub/.partial-b", "sub/deeper/.partial-c",
+                                   ".partial-dir/.partial-d", ".partial-dir/kept"}) {
+        ASSERT_TRUE(FileUtils::writeDataToFile(bytes("x"), path(name)));
+    }
+    ASSERT_TRUE(FileUtils::writeDataToFile(bytes("x"), elsewhere.path() + ".partial-e"));
+    fs::create_directory_symlink(elsewhere.path(), path("outside"));
+    restart();
+    EXPECT_THAT(filesUnder(path()), ElementsAre(".partial-dir/kept", "keep.partial-"));
+    EXPECT_THAT(filesUnder(elsewhere.path()), ElementsAre(".partial-e"));
 }
 
 TEST_F(Settings, SurviveARestartInOneOwnerOnlyFile) {

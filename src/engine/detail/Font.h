@@ -57,7 +57,11 @@ private:
     struct Character {
         float advance = 0;
         Font* face = nullptr;
+        bool isKnown = false;
     };
+    // The characters below this, which hold the Latin letters with all of Vietnamese, are looked up in a
+    // table rather than a map.
+    static constexpr char32_t kTabledCharacters = 0x2000;
 
     // Coverage, oversampled across, or a colour face's picture, and its top-left corner as seen from the pen
     // on the baseline.
@@ -88,6 +92,7 @@ private:
     int strike_;
     bool isFallback_;
     Resolution drawingResolution_;
+    std::vector<Character> tabled_;
     std::unordered_map<char32_t, Character> characters_;
     std::map<std::pair<Resolution, char32_t>, Glyph> glyphs_;
     std::size_t glyphBytes_ = 0;

@@ -62,10 +62,44 @@ float leadingShare(TextVAlignment alignment) {
 }  // namespace
 
 Size measureText(std::string_view text, const std::string& fontFile, float fontSize, float width) {
+    if (width <= 0) {
+        TextMeasure measure(fontFile, fontSize);
+        measure.add(text);
+        return measure.size();
+    }
     Font* font = Font::find(fontFile);
     if (!font || text.empty() || fontSize <= 0) return {};
     const std::u32string characters = utf8::decode(text);
     return sizeOf(breakIntoLines(characters, *font, fontSize, width), *font, fontSize, width);
+}
+
+TextMeasure::TextMeasure(const std::string& fontFile, float fontSize)
+    : font_(fontSize > 0 ? Font::find(fontFile) : nullptr), fontSize_(fontSize) {}
+
+void TextMeasure::add(std::string_view text) {
+    if (!font_ || text.empty()) return;
+    lines_ = std::max<std::size_t>(lines_, 1);
+    for (std::size_t offset = 0; offset < text.size();) {
+        const utf8::Character character = utf8::characterAt(text, offset);
+        offset += character.length;
+        if (character.value != U'\n') {
+            last_ += font_->advance(character.value, fontSize_);
+            continue;
+        }
+        widest_ = width();
+        last_ = 0;
+        ++lines_;
+    }
+}
+
+void TextMeasure::clear() {
+    last_ = widest_ = 0;
+    lines_ = 0;
+}
+
+Size TextMeasure::size() const {
+    if (lines_ == 0) return {};
+    return {width(), lines_ * font_->lineHeight(fontSize_)};
 }
 
 Label::Label(std::string text, const std::string& fontFile, float fontSize, Size dimensions,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +20,26 @@ enum class TextVAlignment { Top, Center, Bottom };
 // The size that a label of this text would have, wrapped at `width` if that is positive. Draws nothing and is
 // cheap enough to call for every character.
 Size measureText(std::string_view text, const std::string& fontFile, float fontSize, float width = 0);
+
+// Measures a text that does not wrap while it grows, for less than measuring each of its beginnings anew: its
+// size is always what measureText gives the whole. What is added must end where a character does.
+class TextMeasure {
+public:
+    TextMeasure(const std::string& fontFile, float fontSize);
+
+    void add(std::string_view text);
+    void clear();
+    float width() const { return std::max(widest_, std::ceil(last_)); }
+    Size size() const;
+
+private:
+    Font* font_;
+    float fontSize_;
+    // The advance of the last line, and the widest of those before it.
+    float last_ = 0;
+    float widest_ = 0;
+    std::size_t lines_ = 0;
+};
 
 // Text in a TrueType font, white until it is given a colour and anchored at its centre. It is measured in
 // design units and drawn at the window's resolution. The content size is always up to date: it counts

@@ -105,18 +105,18 @@ std::vector<OLineRecord> breakLines(std::string_view text, float limit, const UI
 
 void drawLine(engine::Node& parent, std::string_view markedText, const UIFont& font, Color3B color, Vec2 pen,
               float emoticonRise) {
-    for (const Utils::TextRun& run : Utils::splitAtEmoticons(markedText)) {
+    Utils::forEachRun(markedText, [&](const Utils::RunInText& run) {
         if (run.emoticon) {
             const Rect cell{*run.emoticon * kEmoticonSide, 0, kEmoticonSide, kEmoticonSide};
             Utils::createSpriteFromRect(&parent, PathId::Emoticons, cell, pen + Vec2{0, emoticonRise},
                                         anchor::kTopLeft);
             pen.x += Utils::kEmoticonWidth;
         } else {
-            const engine::Label* label =
-                Utils::createLabel(&parent, run.text, font.file, color, font.size, pen, anchor::kTopLeft);
+            const engine::Label* label = Utils::createLabel(&parent, std::string(run.text), font.file, color,
+                                                            font.size, pen, anchor::kTopLeft);
             pen.x += label->getContentSize().width;
         }
-    }
+    });
 }
 
 }  // namespace kovrane

@@ -15,7 +15,7 @@ using testing::Pair;
 TEST(LineBreaking, BreaksAtWordsAndCutsBetweenCharacters) {
     const auto measure = [](std::string_view marked) {
         return Utils::measureTextWithEmoticons(
-            marked, [](const std::string& run) { return 10.0f * engine::utf8::count(run); });
+            marked, [](std::string_view run) { return 10.0f * engine::utf8::count(run); });
     };
     const std::pair<std::string, std::vector<std::string>> cases[]{
         {"", {}},

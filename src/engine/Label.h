@@ -78,7 +78,7 @@ private:
     };
 
     void layOut();
-    void addRuns(std::u32string_view line, Vec2 origin);
+    void addRuns(std::u32string_view line, Vec2 origin, std::u32string* wholeText);
 
     std::string text_;
     std::string fontFile_;

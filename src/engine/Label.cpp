@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <memory_resource>
+#include <set>
 
 #include "engine/Canvas.h"
 #include "engine/Utf8.h"
@@ -59,6 +60,12 @@ Size sizeOf(const Lines& lines, Font& font, float size, float width) {
     return {width, lines.size() * font.lineHeight(size)};
 }
 
+const std::string& sharedName(std::string_view fontFile) {
+    static std::set<std::string, std::less<>> names;
+    const auto known = names.find(fontFile);
+    return known != names.end() ? *known : *names.emplace(fontFile).first;
+}
+
 // The share of the spare room that goes before the text.
 float leadingShare(TextHAlignment alignment) {
     return alignment == TextHAlignment::Left ? 0 : alignment == TextHAlignment::Center ? 0.5f : 1;
@@ -70,7 +77,7 @@ float leadingShare(TextVAlignment alignment) {
 
 }  // namespace
 
-Size measureText(std::string_view text, const std::string& fontFile, float fontSize, float width) {
+Size measureText(std::string_view text, std::string_view fontFile, float fontSize, float width) {
     if (width <= 0) {
         TextMeasure measure(fontFile, fontSize);
         measure.add(text);
@@ -85,7 +92,7 @@ Size measureText(std::string_view text, const std::string& fontFile, float fontS
     return sizeOf(lines, *font, fontSize, width);
 }
 
-TextMeasure::TextMeasure(const std::string& fontFile, float fontSize)
+TextMeasure::TextMeasure(std::string_view fontFile, float fontSize)
     : font_(fontSize > 0 ? Font::find(fontFile) : nullptr), fontSize_(fontSize) {}
 
 void TextMeasure::add(std::string_view text) {
@@ -114,14 +121,14 @@ Size TextMeasure::size() const {
     return {width(), lines_ * font_->lineHeight(fontSize_)};
 }
 
-Label::Label(std::string text, const std::string& fontFile, float fontSize, Size dimensions,
+Label::Label(std::string text, std::string_view fontFile, float fontSize, Size dimensions,
              TextHAlignment horizontal, TextVAlignment vertical)
     : text_(std::move(text)), dimensions_(dimensions), horizontal_(horizontal), vertical_(vertical) {
     setAnchorPoint(anchor::kCenter);
     setFont(fontFile, fontSize);
 }
 
-Label* Label::createWithTTF(std::string text, const std::string& fontFile, float fontSize, Size dimensions,
+Label* Label::createWithTTF(std::string text, std::string_view fontFile, float fontSize, Size dimensions,
                             TextHAlignment horizontal, TextVAlignment vertical) {
     return make<Label>(std::move(text), fontFile, fontSize, dimensions, horizontal, vertical);
 }
@@ -132,8 +139,8 @@ void Label::setString(std::string text) {
     layOut();
 }
 
-void Label::setFont(const std::string& fontFile, float fontSize) {
-    fontFile_ = fontFile;
+void Label::setFont(std::string_view fontFile, float fontSize) {
+    fontFile_ = &sharedName(fontFile);
     font_ = Font::find(fontFile);
     fontSize_ = fontSize;
     layOut();

@@ -19,13 +19,13 @@ enum class TextVAlignment { Top, Center, Bottom };
 
 // The size that a label of this text would have, wrapped at `width` if that is positive. Draws nothing and is
 // cheap enough to call for every character.
-Size measureText(std::string_view text, const std::string& fontFile, float fontSize, float width = 0);
+Size measureText(std::string_view text, std::string_view fontFile, float fontSize, float width = 0);
 
 // Measures a text that does not wrap while it grows, for less than measuring each of its beginnings anew: its
 // size is always what measureText gives the whole. What is added must end where a character does.
 class TextMeasure {
 public:
-    TextMeasure(const std::string& fontFile, float fontSize);
+    TextMeasure(std::string_view fontFile, float fontSize);
 
     void add(std::string_view text);
     void clear();
@@ -48,17 +48,17 @@ class Label : public Node {
 public:
     // A positive width wraps at words. A positive height leaves out the lines that do not fit, except the
     // first. With a missing font the label shows nothing.
-    Label(std::string text, const std::string& fontFile, float fontSize, Size dimensions = {},
+    Label(std::string text, std::string_view fontFile, float fontSize, Size dimensions = {},
           TextHAlignment horizontal = TextHAlignment::Left, TextVAlignment vertical = TextVAlignment::Top);
     // Never null.
-    static Label* createWithTTF(std::string text, const std::string& fontFile, float fontSize,
+    static Label* createWithTTF(std::string text, std::string_view fontFile, float fontSize,
                                 Size dimensions = {}, TextHAlignment horizontal = TextHAlignment::Left,
                                 TextVAlignment vertical = TextVAlignment::Top);
 
     void setString(std::string text);
     const std::string& getString() const { return text_; }
-    void setFont(const std::string& fontFile, float fontSize);
-    const std::string& getFontFile() const { return fontFile_; }
+    void setFont(std::string_view fontFile, float fontSize);
+    const std::string& getFontFile() const { return *fontFile_; }
     float getFontSize() const { return fontSize_; }
     void setDimensions(Size dimensions);
     Size getDimensions() const { return dimensions_; }
@@ -81,7 +81,8 @@ private:
     void addRuns(std::u32string_view line, Vec2 origin, std::u32string* wholeText);
 
     std::string text_;
-    std::string fontFile_;
+    // Labels share the names of their fonts, which are few.
+    const std::string* fontFile_;
     Font* font_;
     float fontSize_;
     Size dimensions_;

@@ -9,7 +9,7 @@ float UIFont::getLineHeight() const {
     return Utils::measureTextWithStyle(*this, "A").height;
 }
 
-Size Utils::measureText(std::string_view text, const std::string& fontFile, float fontSize) {
+Size Utils::measureText(std::string_view text, std::string_view fontFile, float fontSize) {
     return engine::measureText(text, fontFile, fontSize);
 }
 

@@ -63,12 +63,12 @@ bool steersOthers(char32_t character) {
 
 }  // namespace
 
-Font* Font::find(const std::string& file) {
-    static std::unordered_map<std::string, Font*> fonts;
+Font* Font::find(std::string_view file) {
+    static std::map<std::string, Font*, std::less<>> fonts;
     if (const auto known = fonts.find(file); known != fonts.end()) return known->second;
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(std::string(file));
     Font* found = path.empty() ? nullptr : open(path, 0, false);
-    if (found) fonts[file] = found;
+    if (found) fonts.emplace(file, found);
     return found;
 }
 

@@ -30,7 +30,7 @@ struct TextRun {
 class Font {
 public:
     // Loads each file once. Null if it is missing or damaged.
-    static Font* find(const std::string& file);
+    static Font* find(std::string_view file);
 
     // The face that draws the character: this one, a fallback, or null for a character that shows nothing.
     // Each character is looked up once.

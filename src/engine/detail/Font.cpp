@@ -96,7 +96,7 @@ Font::Font(std::string path, Face measuring, int strike, bool isFallback)
     TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
 }
 
-const Font::Character& Font::characterOf(char32_t character) {
+const Font::Character& Font::lookUpAndKeep(char32_t character) {
     if (character >= kTabledCharacters) {
         const auto [entry, isNew] = characters_.try_emplace(character);
         if (isNew) entry->second = lookUp(character);

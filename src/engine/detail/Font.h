@@ -76,7 +76,11 @@ private:
     static Font* fallbackFor(char32_t character);
     Font(std::string path, Face measuring, int strike, bool isFallback);
 
-    const Character& characterOf(char32_t character);
+    const Character& characterOf(char32_t character) {
+        const bool isTabled = character < tabled_.size() && tabled_[character].isKnown;
+        return isTabled ? tabled_[character] : lookUpAndKeep(character);
+    }
+    const Character& lookUpAndKeep(char32_t character);
     Character lookUp(char32_t character);
     TTF_Font* drawingFace();
     const Glyph& glyph(char32_t character, Resolution resolution);

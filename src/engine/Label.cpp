@@ -1,6 +1,10 @@
 #include "engine/Label.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <memory_resource>
+#include <set>
 
 #include "engine/Canvas.h"
 #include "engine/Utf8.h"
@@ -28,8 +32,15 @@ std::size_t firstLineLength(Text paragraph, Font& font, float size, float width)
     return paragraph.size();
 }
 
-std::vector<Text> breakIntoLines(Text text, Font& font, float size, float width) {
-    std::vector<Text> lines;
+// Room on the stack for the lines of all but very long texts.
+struct LineRoom {
+    std::array<std::byte, 1024> bytes;
+    std::pmr::monotonic_buffer_resource pool{bytes.data(), bytes.size()};
+};
+
+using Lines = std::pmr::vector<Text>;
+
+void breakIntoLines(Text text, Font& font, float size, float width, Lines& lines) {
     for (std::size_t start = 0; start <= text.size();) {
         Text paragraph = text.substr(start, text.find(U'\n', start) - start);
         start += paragraph.size() + 1;
@@ -40,14 +51,19 @@ std::vector<Text> breakIntoLines(Text text, Font& font, float size, float width)
             lines.push_back(paragraph.empty() ? line : line.substr(0, line.find_last_not_of(U' ') + 1));
         } while (!paragraph.empty());
     }
-    return lines;
 }
 
-Size sizeOf(const std::vector<Text>& lines, Font& font, float size, float width) {
+Size sizeOf(const Lines& lines, Font& font, float size, float width) {
     if (width <= 0) {
         for (const Text line : lines) width = std::max(width, std::ceil(font.advance(line, size)));
     }
     return {width, lines.size() * font.lineHeight(size)};
+}
+
+const std::string& sharedName(std::string_view fontFile) {
+    static std::set<std::string, std::less<>> names;
+    const auto known = names.find(fontFile);
+    return known != names.end() ? *known : *names.emplace(fontFile).first;
 }
 
 // The share of the spare room that goes before the text.
@@ -61,21 +77,58 @@ float leadingShare(TextVAlignment alignment) {
 
 }  // namespace
 
-Size measureText(std::string_view text, const std::string& fontFile, float fontSize, float width) {
+Size measureText(std::string_view text, std::string_view fontFile, float fontSize, float width) {
+    if (width <= 0) {
+        TextMeasure measure(fontFile, fontSize);
+        measure.add(text);
+        return measure.size();
+    }
     Font* font = Font::find(fontFile);
     if (!font || text.empty() || fontSize <= 0) return {};
     const std::u32string characters = utf8::decode(text);
-    return sizeOf(breakIntoLines(characters, *font, fontSize, width), *font, fontSize, width);
+    LineRoom room;
+    Lines lines(&room.pool);
+    breakIntoLines(characters, *font, fontSize, width, lines);
+    return sizeOf(lines, *font, fontSize, width);
 }
 
-Label::Label(std::string text, const std::string& fontFile, float fontSize, Size dimensions,
+TextMeasure::TextMeasure(std::string_view fontFile, float fontSize)
+    : font_(fontSize > 0 ? Font::find(fontFile) : nullptr), fontSize_(fontSize) {}
+
+void TextMeasure::add(std::string_view text) {
+    if (!font_ || text.empty()) return;
+    lines_ = std::max<std::size_t>(lines_, 1);
+    for (std::size_t offset = 0; offset < text.size();) {
+        const utf8::Character character = utf8::characterAt(text, offset);
+        offset += character.length;
+        if (character.value != U'\n') {
+            last_ += font_->advance(character.value, fontSize_);
+            continue;
+        }
+        widest_ = width();
+        last_ = 0;
+        ++lines_;
+    }
+}
+
+void TextMeasure::clear() {
+    last_ = widest_ = 0;
+    lines_ = 0;
+}
+
+Size TextMeasure::size() const {
+    if (lines_ == 0) return {};
+    return {width(), lines_ * font_->lineHeight(fontSize_)};
+}
+
+Label::Label(std::string text, std::string_view fontFile, float fontSize, Size dimensions,
              TextHAlignment horizontal, TextVAlignment vertical)
     : text_(std::move(text)), dimensions_(dimensions), horizontal_(horizontal), vertical_(vertical) {
     setAnchorPoint(anchor::kCenter);
     setFont(fontFile, fontSize);
 }
 
-Label* Label::createWithTTF(std::string text, const std::string& fontFile, float fontSize, Size dimensions,
+Label* Label::createWithTTF(std::string text, std::string_view fontFile, float fontSize, Size dimensions,
                             TextHAlignment horizontal, TextVAlignment vertical) {
     return make<Label>(std::move(text), fontFile, fontSize, dimensions, horizontal, vertical);
 }
@@ -86,8 +139,8 @@ void Label::setString(std::string text) {
     layOut();
 }
 
-void Label::setFont(const std::string& fontFile, float fontSize) {
-    fontFile_ = fontFile;
+void Label::setFont(std::string_view fontFile, float fontSize) {
+    fontFile_ = &sharedName(fontFile);
     font_ = Font::find(fontFile);
     fontSize_ = fontSize;
     layOut();
@@ -115,8 +168,10 @@ void Label::layOut() {
     const float lineHeight = getLineHeight();
     if (text_.empty() || lineHeight <= 0) return setContentSize({});
 
-    const std::u32string characters = utf8::decode(text_);
-    std::vector<Text> lines = breakIntoLines(characters, *font_, fontSize_, dimensions_.width);
+    std::u32string characters = utf8::decode(text_);
+    LineRoom room;
+    Lines lines(&room.pool);
+    breakIntoLines(characters, *font_, fontSize_, dimensions_.width, lines);
     Size size = sizeOf(lines, *font_, fontSize_, dimensions_.width);
     if (dimensions_.height > 0) {
         size.height = dimensions_.height;
@@ -131,13 +186,14 @@ void Label::layOut() {
     for (const Text line : lines) {
         bottom -= lineHeight;
         const float width = font_->advance(line, fontSize_);
-        addRuns(line, {(size.width - width) * leadingShare(horizontal_), bottom});
+        addRuns(line, {(size.width - width) * leadingShare(horizontal_), bottom},
+                line.size() == characters.size() ? &characters : nullptr);
     }
 }
 
 // Each face's stretch is a run of its own, because a colour face's pictures are not tinted. What shows
-// nothing belongs to no run.
-void Label::addRuns(Text line, Vec2 origin) {
+// nothing belongs to no run. A run of all the text takes over its characters, which are read no more.
+void Label::addRuns(Text line, Vec2 origin, std::u32string* wholeText) {
     const float lineHeight = getLineHeight();
     float left = origin.x;
     for (std::size_t start = 0; start < line.size();) {
@@ -147,8 +203,11 @@ void Label::addRuns(Text line, Vec2 origin) {
         const Text stretch = line.substr(start, end - start);
         const float width = font_->advance(stretch, fontSize_);
         if (face) {
+            std::u32string characters = wholeText && stretch.size() == wholeText->size()
+                                            ? std::move(*wholeText)
+                                            : std::u32string(stretch);
             auto text = std::make_shared<const TextRun>(
-                TextRun{face, fontSize_, std::u32string(stretch), font_->ascent(fontSize_)});
+                TextRun{face, fontSize_, std::move(characters), font_->ascent(fontSize_)});
             const float margin = text->margin();
             runs_.push_back(
                 {std::move(text),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,7 +19,27 @@ enum class TextVAlignment { Top, Center, Bottom };
 
 // The size that a label of this text would have, wrapped at `width` if that is positive. Draws nothing and is
 // cheap enough to call for every character.
-Size measureText(std::string_view text, const std::string& fontFile, float fontSize, float width = 0);
+Size measureText(std::string_view text, std::string_view fontFile, float fontSize, float width = 0);
+
+// Measures a text that does not wrap while it grows, for less than measuring each of its beginnings anew: its
+// size is always what measureText gives the whole. What is added must end where a character does.
+class TextMeasure {
+public:
+    TextMeasure(std::string_view fontFile, float fontSize);
+
+    void add(std::string_view text);
+    void clear();
+    float width() const { return std::max(widest_, std::ceil(last_)); }
+    Size size() const;
+
+private:
+    Font* font_;
+    float fontSize_;
+    // The advance of the last line, and the widest of those before it.
+    float last_ = 0;
+    float widest_ = 0;
+    std::size_t lines_ = 0;
+};
 
 // Text in a TrueType font, white until it is given a colour and anchored at its centre. It is measured in
 // design units and drawn at the window's resolution. The content size is always up to date: it counts
@@ -26,17 +48,17 @@ class Label : public Node {
 public:
     // A positive width wraps at words. A positive height leaves out the lines that do not fit, except the
     // first. With a missing font the label shows nothing.
-    Label(std::string text, const std::string& fontFile, float fontSize, Size dimensions = {},
+    Label(std::string text, std::string_view fontFile, float fontSize, Size dimensions = {},
           TextHAlignment horizontal = TextHAlignment::Left, TextVAlignment vertical = TextVAlignment::Top);
     // Never null.
-    static Label* createWithTTF(std::string text, const std::string& fontFile, float fontSize,
+    static Label* createWithTTF(std::string text, std::string_view fontFile, float fontSize,
                                 Size dimensions = {}, TextHAlignment horizontal = TextHAlignment::Left,
                                 TextVAlignment vertical = TextVAlignment::Top);
 
     void setString(std::string text);
     const std::string& getString() const { return text_; }
-    void setFont(const std::string& fontFile, float fontSize);
-    const std::string& getFontFile() const { return fontFile_; }
+    void setFont(std::string_view fontFile, float fontSize);
+    const std::string& getFontFile() const { return *fontFile_; }
     float getFontSize() const { return fontSize_; }
     void setDimensions(Size dimensions);
     Size getDimensions() const { return dimensions_; }
@@ -56,10 +78,11 @@ private:
     };
 
     void layOut();
-    void addRuns(std::u32string_view line, Vec2 origin);
+    void addRuns(std::u32string_view line, Vec2 origin, std::u32string* wholeText);
 
     std::string text_;
-    std::string fontFile_;
+    // Labels share the names of their fonts, which are few.
+    const std::string* fontFile_;
     Font* font_;
     float fontSize_;
     Size dimensions_;

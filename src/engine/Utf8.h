@@ -9,6 +9,14 @@
 namespace engine::utf8 {
 
 bool isValid(std::string_view text);
+
+// A character as it stands in the text. A byte that starts no valid sequence is U+FFFD, one byte long.
+struct Character {
+    char32_t value;
+    std::size_t length;
+};
+// The character that starts at `offset`, which must lie inside the text.
+Character characterAt(std::string_view text, std::size_t offset);
 // The length in bytes of the valid sequence that starts at `offset`, or 0 if none does.
 std::size_t sequenceLength(std::string_view text, std::size_t offset);
 // The start of the following character, at most the size of the text.

@@ -1,7 +1,9 @@
 #include "ui/LineLayout.h"
 
 #include <cmath>
+#include <utility>
 
+#include "engine/Label.h"
 #include "engine/Utf8.h"
 #include "ui/LabelBuilders.h"
 #include "ui/SpriteBuilders.h"
@@ -14,31 +16,58 @@ constexpr float kEmoticonSide = 40;
 // Characters without a width never fill a line, and measuring an endless run of them would freeze the client.
 constexpr int kMostCharactersInAWord = 200;
 
-using Measure = std::function<float(std::string_view)>;
+// Measures marked text as it grows by whole characters, with the width that measureTextWithEmoticons gives.
+class MarkedMeasure {
+public:
+    explicit MarkedMeasure(RunMeasure& runs) : runs_(runs) {}
 
-// Gathers words into lines.
+    void add(std::string_view character) {
+        if (Utils::emoticonOf(character)) {
+            done_ += runs_.width();
+            done_ += Utils::kEmoticonWidth;
+            runs_.clear();
+        } else {
+            runs_.add(character);
+        }
+    }
+
+    void clear() {
+        runs_.clear();
+        done_ = 0;
+    }
+
+    float width() const { return done_ + runs_.width(); }
+
+private:
+    RunMeasure& runs_;
+    // The runs before the last.
+    float done_ = 0;
+};
+
+// Gathers words into lines. Each character of a word is measured once on the way, and once more with its
+// line.
 class LineFiller {
 public:
-    LineFiller(float limit, const Measure& measure, float indent)
-        : limit_(limit), measure_(measure), width_(indent) {}
+    LineFiller(float limit, RunMeasure& runs, float indent) : limit_(limit), measure_(runs), width_(indent) {}
 
     void addWord(std::string_view word) {
-        while (const std::size_t cut = cutLength(word)) {
+        while (const std::size_t cut = measureUpToCut(word)) {
             endLine();
             line_ = word.substr(0, cut);
             endLine();
             word.remove_prefix(cut);
         }
         if (word.empty()) return;
-        const std::string spaced = std::string(word) + ' ';
-        const float width = measure_(spaced);
+        measure_.add(" ");
+        const float width = measure_.width();
         if (width_ + width >= limit_) endLine();
-        line_ += spaced;
+        line_ += word;
+        line_ += ' ';
         width_ = std::floor(width_ + width);
     }
 
     void endLine() {
-        if (!line_.empty() || width_ > 0) lines_.push_back({line_, measure_(line_)});
+        if (!line_.empty() || width_ > 0) lines_.push_back({line_, measure(line_)});
         line_.clear();
         width_ = 0;
     }
@@ -49,22 +78,46 @@ public:
     }
 
 private:
-    // The length of the shortest beginning that reaches the limit, or 0 if the whole word stays below it.
-    std::size_t cutLength(std::string_view word) const {
+    // Measures the word up to the shortest beginning that reaches the limit and answers its length, or
+    // measures all of it and answers 0 if it stays below the limit.
+    std::size_t measureUpToCut(std::string_view word) {
+        measure_.clear();
         int characters = 0;
         for (std::size_t length = 0; length < word.size();) {
-            length = engine::utf8::next(word, length);
-            if (++characters == kMostCharactersInAWord || measure_(word.substr(0, length)) >= limit_)
-                return length;
+            const std::size_t start = std::exchange(length, engine::utf8::next(word, length));
+            measure_.add(word.substr(start, length - start));
+            if (++characters == kMostCharactersInAWord || measure_.width() >= limit_) return length;
         }
         return 0;
     }
 
+    float measure(std::string_view marked) {
+        measure_.clear();
+        for (std::size_t end = 0; end < marked.size();) {
+            const std::size_t start = std::exchange(end, engine::utf8::next(marked, end));
+            measure_.add(marked.substr(start, end - start));
+        }
+        return measure_.width();
+    }
+
     float limit_;
-    const Measure& measure_;
+    MarkedMeasure measure_;
     std::vector<OLineRecord> lines_;
     std::string line_;
     float width_;
+};
+
+// Plain text measured in a font.
+class FontMeasure final : public RunMeasure {
+public:
+    explicit FontMeasure(const UIFont& font) : measure_(font.file, font.size) {}
+
+    void add(std::string_view characters) override { measure_.add(characters); }
+    void clear() override { measure_.clear(); }
+    float width() const override { return measure_.width(); }
+
+private:
+    engine::TextMeasure measure_;
 };
 
 }  // namespace
@@ -82,11 +135,10 @@ std::string normalizeLineBreaks(std::string_view text) {
     return result;
 }
 
-std::vector<OLineRecord> breakLines(std::string_view text, float limit, const Measure& measure,
-                                    float indent) {
+std::vector<OLineRecord> breakLines(std::string_view text, float limit, RunMeasure& runs, float indent) {
     // Encoding comes first, so that no cut can fall inside an emoticon's code.
     const std::string marked = Utils::encodeEmoticons(normalizeLineBreaks(text));
-    LineFiller filler(limit, measure, indent);
+    LineFiller filler(limit, runs, indent);
     for (std::size_t start = 0; start < marked.size();) {
         const std::size_t end = std::min(marked.find_first_of(" \n", start), marked.size());
         filler.addWord(std::string_view(marked).substr(start, end - start));
@@ -97,26 +149,24 @@ std::vector<OLineRecord> breakLines(std::string_view text, float limit, const Me
 }
 
 std::vector<OLineRecord> breakLines(std::string_view text, float limit, const UIFont& font, float indent) {
-    const auto measure = [&font](std::string_view marked) {
-        return Utils::measureTextWithEmoticons(font, marked);
-    };
-    return breakLines(text, limit, measure, indent);
+    FontMeasure runs(font);
+    return breakLines(text, limit, runs, indent);
 }
 
 void drawLine(engine::Node& parent, std::string_view markedText, const UIFont& font, Color3B color, Vec2 pen,
               float emoticonRise) {
-    for (const Utils::TextRun& run : Utils::splitAtEmoticons(markedText)) {
+    Utils::forEachRun(markedText, [&](const Utils::RunInText& run) {
         if (run.emoticon) {
             const Rect cell{*run.emoticon * kEmoticonSide, 0, kEmoticonSide, kEmoticonSide};
             Utils::createSpriteFromRect(&parent, PathId::Emoticons, cell, pen + Vec2{0, emoticonRise},
                                         anchor::kTopLeft);
             pen.x += Utils::kEmoticonWidth;
         } else {
-            const engine::Label* label =
-                Utils::createLabel(&parent, run.text, font.file, color, font.size, pen, anchor::kTopLeft);
+            const engine::Label* label = Utils::createLabel(&parent, std::string(run.text), font.file, color,
+                                                            font.size, pen, anchor::kTopLeft);
             pen.x += label->getContentSize().width;
         }
-    }
+    });
 }
 
 }  // namespace kovrane

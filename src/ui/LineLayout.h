@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +19,20 @@ struct OLineRecord {
 // Leaves "\n" as the only line break, with no blanks before it.
 std::string normalizeLineBreaks(std::string_view text);
 
+// Measures plain text as it grows by whole characters.
+class RunMeasure {
+public:
+    virtual ~RunMeasure() = default;
+    virtual void add(std::string_view characters) = 0;
+    virtual void clear() = 0;
+    virtual float width() const = 0;
+};
+
 // Breaks a text at blanks and line breaks into lines narrower than `limit`, none of them empty. A word that
-// is too long by itself is cut after the character that reaches the limit. `measure` is given marked text.
-// An `indent` is room that is taken at the start of the first line, which then exists even if it is empty.
-std::vector<OLineRecord> breakLines(std::string_view text, float limit,
-                                    const std::function<float(std::string_view)>& measure, float indent = 0);
+// is too long by itself is cut after the character that reaches the limit. `runs` measures the plain text
+// between emoticons. An `indent` is room that is taken at the start of the first line, which then exists
+// even if it is empty.
+std::vector<OLineRecord> breakLines(std::string_view text, float limit, RunMeasure& runs, float indent = 0);
 std::vector<OLineRecord> breakLines(std::string_view text, float limit, const UIFont& font, float indent = 0);
 
 // Adds labels and emoticon pictures for a marked line, whose text starts with its top-left corner at `pen`.

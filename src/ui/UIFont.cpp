@@ -9,7 +9,7 @@ float UIFont::getLineHeight() const {
     return Utils::measureTextWithStyle(*this, "A").height;
 }
 
-Size Utils::measureText(std::string_view text, const std::string& fontFile, float fontSize) {
+Size Utils::measureText(std::string_view text, std::string_view fontFile, float fontSize) {
     return engine::measureText(text, fontFile, fontSize);
 }
 
@@ -18,8 +18,12 @@ Size Utils::measureTextWithStyle(const UIFont& font, std::string_view text) {
 }
 
 float Utils::measureTextWithEmoticons(const UIFont& font, std::string_view markedText) {
-    return measureTextWithEmoticons(
-        markedText, [&font](const std::string& run) { return measureTextWithStyle(font, run).width; });
+    engine::TextMeasure measure(font.file, font.size);
+    return measureTextWithEmoticons(markedText, [&measure](std::string_view run) {
+        measure.clear();
+        measure.add(run);
+        return measure.width();
+    });
 }
 
 }  // namespace kovrane

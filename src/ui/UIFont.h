@@ -19,7 +19,7 @@ struct UIFont {
 namespace Utils {
 
 // The size of a label of this text that does not wrap.
-Size measureText(std::string_view text, const std::string& fontFile, float fontSize);
+Size measureText(std::string_view text, std::string_view fontFile, float fontSize);
 Size measureTextWithStyle(const UIFont& font, std::string_view text);
 // The width of a text in which encodeEmoticons has replaced the codes.
 float measureTextWithEmoticons(const UIFont& font, std::string_view markedText);

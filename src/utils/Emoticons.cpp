@@ -1,5 +1,8 @@
 #include "utils/Emoticons.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/OStyle.h"
 #include "engine/Utf8.h"
 
@@ -9,6 +12,17 @@ namespace {
 constexpr auto& kCodes = OStyle::kEmoticonCodes;
 constexpr int kCodeCount = kCodes.size();
 
+// Whether some code begins with the byte. Text is copied as it is up to such a byte.
+constexpr std::array<bool, 256> kStartsACode = [] {
+    std::array<bool, 256> starts{};
+    for (const std::string_view code : kCodes) starts[static_cast<unsigned char>(code.front())] = true;
+    return starts;
+}();
+
+bool startsACode(char byte) {
+    return kStartsACode[static_cast<unsigned char>(byte)];
+}
+
 std::optional<int> codeAtFrontOf(std::string_view text) {
     for (int index = kCodeCount - 1; index >= 0; --index) {
         if (text.starts_with(kCodes[index])) return index;
@@ -16,9 +30,15 @@ std::optional<int> codeAtFrontOf(std::string_view text) {
     return std::nullopt;
 }
 
-std::string replaceCodes(std::string_view text, const std::function<char(int)>& markerFor) {
+template <class MarkerFor>
+std::string replaceCodes(std::string_view text, const MarkerFor& markerFor) {
     std::string marked;
+    marked.reserve(text.size());
     while (!text.empty()) {
+        const std::size_t plain = std::ranges::find_if(text, startsACode) - text.begin();
+        marked += text.substr(0, plain);
+        text.remove_prefix(plain);
+        if (text.empty()) break;
         const std::optional<int> index = codeAtFrontOf(text);
         marked += index ? markerFor(*index) : text.front();
         text.remove_prefix(index ? kCodes[*index].size() : 1);
@@ -48,26 +68,23 @@ std::string markEmoticons(std::string_view text, std::vector<int>& indices) {
 
 std::vector<TextRun> splitAtEmoticons(std::string_view markedText) {
     std::vector<TextRun> runs;
-    while (!markedText.empty()) {
-        const std::string_view character = engine::utf8::prefix(markedText, 1);
-        markedText.remove_prefix(character.size());
-        if (const std::optional<int> index = markedIndex(character.front())) {
-            runs.push_back({.emoticon = index});
-            continue;
-        }
-        if (runs.empty() || runs.back().emoticon) runs.emplace_back();
-        runs.back().text += character;
-    }
+    forEachRun(markedText, [&runs](const RunInText& run) {
+        runs.push_back(run.emoticon ? TextRun{.emoticon = run.emoticon} : TextRun{std::string(run.text)});
+    });
     return runs;
 }
 
-float measureTextWithEmoticons(std::string_view markedText,
-                               const std::function<float(const std::string&)>& measureRun) {
-    float width = 0;
-    for (const TextRun& run : splitAtEmoticons(markedText)) {
-        width += run.emoticon ? kEmoticonWidth : measureRun(run.text);
-    }
-    return width;
+RunInText firstRunOf(std::string_view markedText) {
+    if (const std::optional<int> index = markedIndex(markedText.front()))
+        return {markedText.substr(0, 1), index};
+    std::size_t end = 0;
+    while (end < markedText.size() && !markedIndex(markedText[end]))
+        end = engine::utf8::next(markedText, end);
+    return {markedText.substr(0, end), std::nullopt};
+}
+
+std::optional<int> emoticonOf(std::string_view character) {
+    return character.empty() ? std::nullopt : markedIndex(character.front());
 }
 
 }  // namespace kovrane::Utils

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,9 +31,35 @@ struct TextRun {
 
 std::vector<TextRun> splitAtEmoticons(std::string_view markedText);
 
-// The width of a marked text, given a way to measure plain text in the font at hand.
-float measureTextWithEmoticons(std::string_view markedText,
-                               const std::function<float(const std::string&)>& measureRun);
+// A run that lies in a marked text. An emoticon's text is its marker.
+struct RunInText {
+    std::string_view text;
+    std::optional<int> emoticon;
+};
+
+// The run at the start of a marked text, which must not be empty.
+RunInText firstRunOf(std::string_view markedText);
+// The emoticon that a character of marked text stands for, if it is a marker.
+std::optional<int> emoticonOf(std::string_view character);
+
+// Calls `visit` with each RunInText of a marked text, in order.
+template <class Visit>
+void forEachRun(std::string_view markedText, Visit&& visit) {
+    while (!markedText.empty()) {
+        const RunInText run = firstRunOf(markedText);
+        markedText.remove_prefix(run.text.size());
+        visit(run);
+    }
+}
+
+// The width of a marked text, given a way to measure a run of plain text in the font at hand.
+template <class MeasureRun>
+float measureTextWithEmoticons(std::string_view markedText, const MeasureRun& measureRun) {
+    float width = 0;
+    forEachRun(markedText,
+               [&](const RunInText& run) { width += run.emoticon ? kEmoticonWidth : measureRun(run.text); });
+    return width;
+}
 
 // The colour of a sender's name in the chat.
 constexpr Color3B getNameColor(std::string_view /*name*/) {

@@ -72,7 +72,8 @@ float measureTextWithEmoticonsWide(std::u16string_view markedText,
         marked += isMarker(unit) ? std::string(1, getEmoticonMarker(unit - kFirstMarker))
                                  : engine::utf8::encode(std::u32string(1, unit));
     }
-    return measureTextWithEmoticons(marked, measureRun);
+    return measureTextWithEmoticons(
+        marked, [&measureRun](std::string_view run) { return measureRun(std::string(run)); });
 }
 
 }  // namespace kovrane::Utils

@@ -11,12 +11,29 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
-// Characters are 10 wide and the limit is 80.
+// Every character is 10 wide.
+struct TenEach final : RunMeasure {
+    void add(std::string_view characters) override { count += engine::utf8::count(characters); }
+    void clear() override { count = 0; }
+    float width() const override { return 10.0f * count; }
+
+    std::size_t count = 0;
+};
+
+// The limit is 80. Each line is as wide as its text measured whole.
+std::vector<std::string> linesOf(std::string_view text, float indent = 0) {
+    TenEach measure;
+    std::vector<std::string> lines;
+    for (const OLineRecord& line : breakLines(text, 80, measure, indent)) {
+        const float width = Utils::measureTextWithEmoticons(
+            line.text, [](std::string_view run) { return 10.0f * engine::utf8::count(run); });
+        EXPECT_EQ(line.width, width) << line.text;
+        lines.push_back(line.text);
+    }
+    return lines;
+}
+
 TEST(LineBreaking, BreaksAtWordsAndCutsBetweenCharacters) {
-    const auto measure = [](std::string_view marked) {
-        return Utils::measureTextWithEmoticons(
-            marked, [](const std::string& run) { return 10.0f * engine::utf8::count(run); });
-    };
     const std::pair<std::string, std::vector<std::string>> cases[]{
         {"", {}},
         {"ab   cd", {"ab cd "}},
@@ -24,29 +41,49 @@ TEST(LineBreaking, BreaksAtWordsAndCutsBetweenCharacters) {
         {"abc def", {"abc ", "def "}},
         {"a  \r\nb\rc\n\n d", {"a ", "b ", "c ", "d "}},
         {"x abcdefghij y", {"x ", "abcdefgh", "ij y "}},
+        {"abcdefghijklmnopqrstu", {"abcdefgh", "ijklmnop", "qrstu "}},
         {"ềềềềềềềềÀề", {"ềềềềềềềề", "Àề "}},
         {"abcdefg\xE1\xBB", {"abcdefg\xE1", "\xBB "}},
         {"abcdefg:(z", {"abcdefg\x81", "z "}},
         {":) :D", {"\x80 ", "\x83 "}},
+        {"a:)b c",
+         {"a\x80"
+          "b ",
+          "c "}},
     };
-    for (const auto& [text, expected] : cases) {
-        std::vector<std::string> lines;
-        for (const OLineRecord& line : breakLines(text, 80, measure)) lines.push_back(line.text);
-        EXPECT_EQ(lines, expected) << text;
-    }
+    for (const auto& [text, expected] : cases) EXPECT_EQ(linesOf(text), expected) << text;
+    // The first line begins with its indent, and is empty when not even a word fits beside it.
+    EXPECT_EQ(linesOf("ab cd", 45), (std::vector<std::string>{"ab ", "cd "}));
+    EXPECT_EQ(linesOf("abc d", 55), (std::vector<std::string>{"", "abc d "}));
+    EXPECT_EQ(linesOf("", 55), std::vector<std::string>{""});
 }
 
-TEST(LineLayout, AnEndlessWordWithoutWidthTakesLittleMeasuring) {
+TEST(LineLayout, AnEndlessWordWithoutWidthIsMeasuredOnce) {
+    struct Nothing final : RunMeasure {
+        void add(std::string_view characters) override { measuredBytes += characters.size(); }
+        void clear() override {}
+        float width() const override { return 0; }
+
+        std::size_t measuredBytes = 0;
+    } measure;
     const std::string word(30'000, 'x');
-    std::size_t measuredBytes = 0;
-    breakLines(word, 80, [&measuredBytes](std::string_view text) {
-        measuredBytes += text.size();
-        return 0.0f;
-    });
-    EXPECT_LT(measuredBytes, 200 * word.size());
+    EXPECT_EQ(breakLines(word, 80, measure).size(), 150u);
+    // On the way and with its line.
+    EXPECT_EQ(measure.measuredBytes, 2 * word.size());
 }
 
 using Texts = CoreTest;
+
+TEST_F(Texts, LinesInAFontAreAsWideAsTheirTextsMeasuredWhole) {
+    const UIFont font;
+    for (const std::string_view text :
+         {"Xin chào :) các bạn", "a:)b:(c😀 đi ab:)", "Đây_là_một_từ_rất_dài_không_ngắt"}) {
+        const std::vector<OLineRecord> lines = breakLines(text, 120, font, 30);
+        EXPECT_GT(lines.size(), 1u) << text;
+        for (const OLineRecord& line : lines)
+            EXPECT_EQ(line.width, Utils::measureTextWithEmoticons(font, line.text)) << line.text;
+    }
+}
 
 TEST_F(Texts, AMultiLineLabelDrawsEmoticonsBetweenItsWordsAndFitsThem) {
     auto* label = rootLayer()->add<OMultiLineLabel>(OMultiLineLabel::Style{.maxWidth = 300});

@@ -80,6 +80,9 @@ TEST(Emoticons, NoCodeIsHiddenByAnother) {
 
 TEST(Emoticons, CodesBecomeMarkersInPlace) {
     EXPECT_EQ(encodeEmoticons("x:Dy:)))"), "x\x83y\x8c)");
+    EXPECT_EQ(encodeEmoticons("::)B-B-)>"),
+              ":\x80"
+              "B-\x89>");
     std::vector<int> indices;
     EXPECT_EQ(markEmoticons("<3:( 10:30", indices), "\x80\x80 10:30");
     EXPECT_THAT(indices, ElementsAre(15, 1));
@@ -90,8 +93,7 @@ TEST(Emoticons, AMarkersValueInsideACharacterIsText) {
     const std::string marked = encodeEmoticons("À:)\\o/về");
     EXPECT_THAT(splitAtEmoticons(marked),
                 ElementsAre(TextRun{"À"}, TextRun{"", 0}, TextRun{"", 24}, TextRun{"về"}));
-    EXPECT_EQ(measureTextWithEmoticons(marked, [](const std::string& run) { return run.size(); }),
-              2 + 84 + 4);
+    EXPECT_EQ(measureTextWithEmoticons(marked, [](std::string_view run) { return run.size(); }), 2 + 84 + 4);
 }
 
 TEST(WideText, ConvertsReplacesAndMarks) {

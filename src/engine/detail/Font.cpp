@@ -63,12 +63,12 @@ bool steersOthers(char32_t character) {
 
 }  // namespace
 
-Font* Font::find(const std::string& file) {
-    static std::unordered_map<std::string, Font*> fonts;
+Font* Font::find(std::string_view file) {
+    static std::map<std::string, Font*, std::less<>> fonts;
     if (const auto known = fonts.find(file); known != fonts.end()) return known->second;
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(std::string(file));
     Font* found = path.empty() ? nullptr : open(path, 0, false);
-    if (found) fonts[file] = found;
+    if (found) fonts.emplace(file, found);
     return found;
 }
 
@@ -96,16 +96,21 @@ Font::Font(std::string path, Face measuring, int strike, bool isFallback)
     TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
 }
 
-const Font::Character& Font::characterOf(char32_t character) {
-    const auto [entry, isNew] = characters_.try_emplace(character);
-    if (isNew) entry->second = lookUp(character);
-    return entry->second;
+const Font::Character& Font::lookUpAndKeep(char32_t character) {
+    if (character >= kTabledCharacters) {
+        const auto [entry, isNew] = characters_.try_emplace(character);
+        if (isNew) entry->second = lookUp(character);
+        return entry->second;
+    }
+    if (tabled_.empty()) tabled_.resize(kTabledCharacters);
+    Character& entry = tabled_[character];
+    if (!entry.isKnown) entry = lookUp(character);
+    return entry;
 }
 
 Font::Character Font::lookUp(char32_t character) {
     const bool isTab = character == U'\t';
-    if (isControl(character) && !isTab) return {};
-    if (steersOthers(character)) return {};
+    if ((isControl(character) && !isTab) || steersOthers(character)) return {.isKnown = true};
     Font* face = this;
     if (!isTab && !isFallback_ && !TTF_GlyphIsProvided32(measuring_.get(), character)) {
         // With no face that has it, the face's own sign for a missing character shows that something is
@@ -117,7 +122,7 @@ Font::Character Font::lookUp(char32_t character) {
                        &units);
     const float em = face->isColour() ? static_cast<float>(face->strike_) : kMeasuringSize;
     // A tab is as wide as a blank and draws nothing.
-    return {static_cast<float>(units) / em, isTab ? nullptr : face};
+    return {static_cast<float>(units) / em, isTab ? nullptr : face, true};
 }
 
 float Font::advance(std::u32string_view characters, float size) {

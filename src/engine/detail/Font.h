@@ -30,7 +30,7 @@ struct TextRun {
 class Font {
 public:
     // Loads each file once. Null if it is missing or damaged.
-    static Font* find(const std::string& file);
+    static Font* find(std::string_view file);
 
     // The face that draws the character: this one, a fallback, or null for a character that shows nothing.
     // Each character is looked up once.
@@ -57,7 +57,11 @@ private:
     struct Character {
         float advance = 0;
         Font* face = nullptr;
+        bool isKnown = false;
     };
+    // The characters below this, which hold the Latin letters with all of Vietnamese, are looked up in a
+    // table rather than a map.
+    static constexpr char32_t kTabledCharacters = 0x2000;
 
     // Coverage, oversampled across, or a colour face's picture, and its top-left corner as seen from the pen
     // on the baseline.
@@ -72,7 +76,11 @@ private:
     static Font* fallbackFor(char32_t character);
     Font(std::string path, Face measuring, int strike, bool isFallback);
 
-    const Character& characterOf(char32_t character);
+    const Character& characterOf(char32_t character) {
+        const bool isTabled = character < tabled_.size() && tabled_[character].isKnown;
+        return isTabled ? tabled_[character] : lookUpAndKeep(character);
+    }
+    const Character& lookUpAndKeep(char32_t character);
     Character lookUp(char32_t character);
     TTF_Font* drawingFace();
     const Glyph& glyph(char32_t character, Resolution resolution);
@@ -88,6 +96,7 @@ private:
     int strike_;
     bool isFallback_;
     Resolution drawingResolution_;
+    std::vector<Character> tabled_;
     std::unordered_map<char32_t, Character> characters_;
     std::map<std::pair<Resolution, char32_t>, Glyph> glyphs_;
     std::size_t glyphBytes_ = 0;

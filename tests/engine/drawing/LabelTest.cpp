@@ -1,5 +1,6 @@
 #include "engine/Label.h"
 
+#include "engine/Utf8.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -48,6 +49,23 @@ TEST_F(Labels, SizeCountsBlanksAndLineFeedsAndIsNothingWhenEmpty) {
     label->setString("");
     EXPECT_EQ(label->getContentSize(), Size());
     EXPECT_EQ(Label::createWithTTF("ab", "missing.ttf", kSize)->getContentSize(), Size());
+}
+
+TEST_F(Labels, AGrowingTextMeasuresAsEachOfItsBeginningsWould) {
+    TextMeasure growing(kTestFont, kSize);
+    for (const std::string_view text : {"Xin chào 😀", "ab\n\nlonger\nx", "\xFF\xE1\xBB\t!"}) {
+        growing.clear();
+        EXPECT_EQ(growing.size(), Size());
+        for (std::size_t end = 0; end < text.size();) {
+            const std::size_t start = end;
+            end = utf8::next(text, end);
+            growing.add(text.substr(start, end - start));
+            EXPECT_EQ(growing.size(), measure(text.substr(0, end))) << text.substr(0, end);
+        }
+    }
+    TextMeasure missing("missing.ttf", kSize);
+    missing.add("ab");
+    EXPECT_EQ(missing.size(), Size());
 }
 
 TEST_F(Labels, WrapsAtWordsAndSplitsOnlyWhatCannotFit) {

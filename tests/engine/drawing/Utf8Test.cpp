@@ -10,10 +10,12 @@ TEST(Utf8, WalksTheSameBoundariesInBothDirections) {
         {"aêệ😀", {0, 1, 3, 6, 10}},
         {"\xE1\xBB"
          "a",
-         {0, 1, 2, 3}},                  // cut short
-        {"ê\x80", {0, 2, 3}},            // a stray continuation byte
-        {"\xC0\xAF", {0, 1, 2}},         // overlong
-        {"\xED\xA0\x80", {0, 1, 2, 3}},  // a surrogate
+         {0, 1, 2, 3}},                                            // cut short
+        {"ê\x80", {0, 2, 3}},                                      // a stray continuation byte
+        {"\xC0\xAF", {0, 1, 2}},                                   // overlong
+        {"\xED\xA0\x80", {0, 1, 2, 3}},                            // a surrogate
+        {"\xE0\x9F\xBF", {0, 1, 2, 3}},                            // overlong in three bytes
+        {"\xF4\x8F\xBF\xBF\xF4\x90\x80\x80", {0, 4, 5, 6, 7, 8}},  // the last character, and beyond it
     };
     for (const auto& [text, boundaries] : cases) {
         SCOPED_TRACE(text);
@@ -33,6 +35,7 @@ TEST(Utf8, CutsAndConvertsWithoutSplittingACharacter) {
     EXPECT_EQ(truncate("Việt", 5), "Việ");
     EXPECT_EQ(truncate("ệ", 0), "");
     EXPECT_EQ(decode("ệ\xFF!"), U"ệ\uFFFD!");
+    EXPECT_EQ(decode("\xF0\x9F\x98\x80\xF0\x9F\x98"), U"😀\uFFFD\uFFFD\uFFFD");
     EXPECT_EQ(encode(std::u32string{U'ệ', char32_t{0xD800}}), "ệ\uFFFD");
 }
 

@@ -38,7 +38,7 @@ Bitmap transformed(const Bitmap& bitmap, const AffineTransform& transform, const
                    const PixelRect& inked);
 void maskByEllipse(Bitmap& bitmap, const Rect& bounds);
 // The smallest rectangle that holds every pixel that is not clear. Each row is read only as far as it could
-// widen what is found so far, since a ring and a spinning picture are new pictures at every frame.
+// widen what is found so far, since a spinning picture is a new picture at every frame.
 PixelRect inkOf(const Bitmap& bitmap);
 
 // The angle from twelve o'clock and the distance from the pivot of each pixel of a swept picture, which are

@@ -329,7 +329,24 @@ Bitmap transformed(const Bitmap& bitmap, const AffineTransform& transform, const
         // The same sums as inverse.apply, with the row's products made once.
         const float rowY = part.y + y + 0.5f;
         const float acrossRow = inverse.c * rowY, downRow = inverse.d * rowY;
-        for (int x = firstX; x < endX; ++x) {
+        // Where along the row the samples fall within reach, with a pixel to spare; of a turned picture,
+        // the corners of the frame around it are clear.
+        float low = static_cast<float>(firstX), high = static_cast<float>(endX);
+        const auto within = [&](float slope, float offset, float least, float most) {
+            if (std::abs(slope) < 1e-6f) {
+                if (offset < least || offset > most) high = low;
+                return;
+            }
+            const float first = (least - offset) / slope, last = (most - offset) / slope;
+            const float from = std::min(first, last), to = std::max(first, last);
+            low = std::max(low, from - part.x - 2.5f);
+            high = std::min(high, to - part.x + 2.5f);
+        };
+        within(inverse.a, acrossRow + inverse.tx + 0.5f, reach.getMinX(), reach.getMaxX());
+        within(inverse.b, downRow + inverse.ty + 0.5f, reach.getMinY(), reach.getMaxY());
+        if (!(low < high)) continue;
+        const int rowEnd = static_cast<int>(std::ceil(high));
+        for (int x = static_cast<int>(std::floor(low)); x < rowEnd; ++x) {
             const float column = part.x + x + 0.5f;
             const Vec2 sample{inverse.a * column + acrossRow + inverse.tx + 0.5f,
                               inverse.b * column + downRow + inverse.ty + 0.5f};

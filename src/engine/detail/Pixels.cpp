@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <numeric>
 #include <span>
 #include <utility>
 
@@ -154,7 +155,7 @@ SweepGeometry measureSweep(int width, int height, const Sweep& sweep, const Exte
     constexpr float kTurn = 2 * std::numbers::pi_v<float>;
     const Vec2 pivot{sweep.midpoint.x * extent.width - extent.part.x,
                      (1 - sweep.midpoint.y) * extent.height - extent.part.y};
-    SweepGeometry geometry;
+    SweepGeometry geometry{.width = width};
     geometry.angles.reserve(static_cast<std::size_t>(width) * height);
     geometry.distances.reserve(geometry.angles.capacity());
     for (int y = 0; y < height; ++y) {
@@ -166,6 +167,9 @@ SweepGeometry measureSweep(int width, int height, const Sweep& sweep, const Exte
             geometry.distances.push_back(offset.distance({}));
         }
     }
+    geometry.byAngle.resize(geometry.angles.size());
+    std::iota(geometry.byAngle.begin(), geometry.byAngle.end(), 0u);
+    std::ranges::stable_sort(geometry.byAngle, {}, [&](std::uint32_t at) { return geometry.angles[at]; });
     return geometry;
 }
 
@@ -219,16 +223,25 @@ float sweepMargin(const Bitmap& premultiplied, const SweepGeometry& geometry) {
     return 0.5f / std::max(nearest, 0.5f);
 }
 
-void resweep(Bitmap& step, const Bitmap& premultiplied, const Bitmap& unpremultiplied, float from, float to,
-             float margin, const SweepGeometry& geometry) {
+PixelRect resweep(Bitmap& step, const Bitmap& premultiplied, const Bitmap& unpremultiplied, float from,
+                  float to, float margin, const SweepGeometry& geometry) {
     constexpr float kTurn = 2 * std::numbers::pi_v<float>;
     const float low = std::min(from, to) * kTurn - margin;
     const float high = std::max(from, to) * kTurn + margin;
-    for (std::size_t at = 0; at < step.pixels.size(); ++at) {
-        const float angle = geometry.angles[at];
-        if (angle > low && angle < high)
-            step.pixels[at] = sweptPixel(premultiplied, unpremultiplied, to, geometry, at);
+    const auto angleOf = [&geometry](std::uint32_t at) { return geometry.angles[at]; };
+    const auto first = std::ranges::upper_bound(geometry.byAngle, low, {}, angleOf);
+    const auto last = std::ranges::lower_bound(first, geometry.byAngle.end(), high, {}, angleOf);
+    int left = geometry.width, top = std::numeric_limits<int>::max(), right = 0, bottom = 0;
+    for (const std::uint32_t at : std::ranges::subrange(first, last)) {
+        const std::uint32_t pixel = sweptPixel(premultiplied, unpremultiplied, to, geometry, at);
+        if (std::exchange(step.pixels[at], pixel) == pixel) continue;
+        const int x = static_cast<int>(at % static_cast<std::uint32_t>(geometry.width));
+        const int y = static_cast<int>(at / static_cast<std::uint32_t>(geometry.width));
+        left = std::min(left, x), right = std::max(right, x + 1);
+        top = std::min(top, y), bottom = std::max(bottom, y + 1);
     }
+    if (right <= left) return {};
+    return {left, top, right - left, bottom - top};
 }
 
 std::uint32_t faded(std::uint32_t pixel, unsigned coverage) {
@@ -294,23 +307,62 @@ Bitmap resample(const ImagePaint& paint, Size box, const Extent& extent) {
     return result;
 }
 
-Bitmap transformed(const Bitmap& bitmap, const AffineTransform& transform, const PixelRect& part) {
+Bitmap transformed(const Bitmap& bitmap, const AffineTransform& transform, const PixelRect& part,
+                   const PixelRect& inked) {
     const auto at = [&bitmap](int x, int y) {
         return x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height ? spread(bitmap.row(y)[x]) : 0;
     };
     const AffineTransform inverse = transform.inverted();
-    // Shifted so that whole numbers are the centres of the pixels to the lower right of a sample.
-    const Rect reach{0, 0, bitmap.width + 1, bitmap.height + 1};
     Bitmap result(part.width, part.height);
-    for (int y = 0; y < part.height; ++y) {
+    if (inked.width <= 0 || inked.height <= 0) return result;
+    // Shifted so that whole numbers are the centres of the pixels to the lower right of a sample. A sample
+    // outside mixes only clear pixels.
+    const Rect reach{inked.x, inked.y, inked.width + 1, inked.height + 1};
+    // The pixels of the result whose samples can fall within reach, with a pixel to spare for rounding.
+    const Rect reached = transform.apply(Rect{reach.origin - Vec2{0.5f, 0.5f}, reach.size});
+    const int firstX = std::max(static_cast<int>(std::floor(reached.getMinX())) - part.x - 2, 0);
+    const int firstY = std::max(static_cast<int>(std::floor(reached.getMinY())) - part.y - 2, 0);
+    const int endX = std::min(static_cast<int>(std::ceil(reached.getMaxX())) - part.x + 2, part.width);
+    const int endY = std::min(static_cast<int>(std::ceil(reached.getMaxY())) - part.y + 2, part.height);
+    for (int y = firstY; y < endY; ++y) {
         std::uint32_t* out = result.row(y);
-        for (int x = 0; x < part.width; ++x) {
-            const Vec2 sample = inverse.apply(Vec2{part.x + x + 0.5f, part.y + y + 0.5f}) + Vec2{0.5f, 0.5f};
+        // The same sums as inverse.apply, with the row's products made once.
+        const float rowY = part.y + y + 0.5f;
+        const float acrossRow = inverse.c * rowY, downRow = inverse.d * rowY;
+        // Where along the row the samples fall within reach, with a pixel to spare; of a turned picture,
+        // the corners of the frame around it are clear.
+        float low = static_cast<float>(firstX), high = static_cast<float>(endX);
+        const auto within = [&](float slope, float offset, float least, float most) {
+            if (std::abs(slope) < 1e-6f) {
+                if (offset < least || offset > most) high = low;
+                return;
+            }
+            const float first = (least - offset) / slope, last = (most - offset) / slope;
+            const float from = std::min(first, last), to = std::max(first, last);
+            low = std::max(low, from - part.x - 2.5f);
+            high = std::min(high, to - part.x + 2.5f);
+        };
+        within(inverse.a, acrossRow + inverse.tx + 0.5f, reach.getMinX(), reach.getMaxX());
+        within(inverse.b, downRow + inverse.ty + 0.5f, reach.getMinY(), reach.getMaxY());
+        if (!(low < high)) continue;
+        const int rowEnd = static_cast<int>(std::ceil(high));
+        for (int x = static_cast<int>(std::floor(low)); x < rowEnd; ++x) {
+            const float column = part.x + x + 0.5f;
+            const Vec2 sample{inverse.a * column + acrossRow + inverse.tx + 0.5f,
+                              inverse.b * column + downRow + inverse.ty + 0.5f};
             if (!reach.containsPoint(sample)) continue;
             const int right = static_cast<int>(sample.x);
             const int lower = static_cast<int>(sample.y);
-            const Lanes upperLeft = at(right - 1, lower - 1), upperRight = at(right, lower - 1);
-            const Lanes lowerLeft = at(right - 1, lower), lowerRight = at(right, lower);
+            Lanes upperLeft, upperRight, lowerLeft, lowerRight;
+            if (right > 0 && lower > 0 && right < bitmap.width && lower < bitmap.height) {
+                const std::uint32_t* above = bitmap.row(lower - 1) + right - 1;
+                const std::uint32_t* below = above + bitmap.width;
+                upperLeft = spread(above[0]), upperRight = spread(above[1]);
+                lowerLeft = spread(below[0]), lowerRight = spread(below[1]);
+            } else {
+                upperLeft = at(right - 1, lower - 1), upperRight = at(right, lower - 1);
+                lowerLeft = at(right - 1, lower), lowerRight = at(right, lower);
+            }
             // Clear all round mixes to clear, which the result already is; much of a turned picture is.
             if ((upperLeft | upperRight | lowerLeft | lowerRight) == 0) continue;
             const int weightX = weightOf(sample.x - right);
@@ -320,6 +372,30 @@ Bitmap transformed(const Bitmap& bitmap, const AffineTransform& transform, const
         }
     }
     return result;
+}
+
+PixelRect inkOf(const Bitmap& bitmap) {
+    const auto inked = [](std::uint32_t pixel) { return (pixel >> 24) != 0; };
+    const auto rowInked = [&](int y) {
+        const std::uint32_t* row = bitmap.row(y);
+        return std::any_of(row, row + bitmap.width, inked);
+    };
+    int top = 0;
+    while (top < bitmap.height && !rowInked(top)) ++top;
+    if (top == bitmap.height) return {};
+    int bottom = bitmap.height;
+    while (!rowInked(bottom - 1)) --bottom;
+    int left = bitmap.width, right = 0;
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* row = bitmap.row(y);
+        for (int x = 0; x < left; ++x) {
+            if (inked(row[x])) left = x;
+        }
+        for (int x = bitmap.width - 1; x >= right; --x) {
+            if (inked(row[x])) right = x + 1;
+        }
+    }
+    return {left, top, right - left, bottom - top};
 }
 
 void maskByEllipse(Bitmap& bitmap, const Rect& bounds) {

@@ -32,14 +32,23 @@ void tint(Bitmap& bitmap, Color3B color);
 // Scales the paint, which fills `box` design units, to the extent. Nothing from outside the paint's source
 // rectangle leaks in, so pictures that are cut from one sheet meet without seams.
 Bitmap resample(const ImagePaint& paint, Size box, const Extent& extent);
-// The part of the plane that `part` names, after the bitmap has been moved there by the transform.
-Bitmap transformed(const Bitmap& bitmap, const AffineTransform& transform, const PixelRect& part);
+// The part of the plane that `part` names, after the bitmap has been moved there by the transform. Only
+// `inked` of the bitmap is not clear.
+Bitmap transformed(const Bitmap& bitmap, const AffineTransform& transform, const PixelRect& part,
+                   const PixelRect& inked);
 void maskByEllipse(Bitmap& bitmap, const Rect& bounds);
+// The smallest rectangle that holds every pixel that is not clear. Each row is read only as far as it could
+// widen what is found so far, since a spinning picture is a new picture at every frame.
+PixelRect inkOf(const Bitmap& bitmap);
 
 // The angle from twelve o'clock and the distance from the pivot of each pixel of a swept picture, which are
 // the same at every step of its sweep.
 struct SweepGeometry {
+    int width = 0;
     std::vector<float> angles, distances;
+    // The pixels in the order of their angles, so that a step finds those that its edge passed over without
+    // reading the others.
+    std::vector<std::uint32_t> byAngle;
 };
 SweepGeometry measureSweep(int width, int height, const Sweep& sweep, const Extent& extent);
 // Keeps the part that a sweep of this fraction covers.
@@ -52,8 +61,9 @@ Bitmap sweptUnpremultiplied(const Bitmap& premultiplied, const Bitmap& unpremult
 // pixel at the nearest such pixel to the pivot.
 float sweepMargin(const Bitmap& premultiplied, const SweepGeometry& geometry);
 // Takes what sweptUnpremultiplied gave for the fraction `from` to what it gives for `to`, recomputing only
-// the pixels within the margin of the angles that the edge passed over.
-void resweep(Bitmap& step, const Bitmap& premultiplied, const Bitmap& unpremultiplied, float from, float to,
-             float margin, const SweepGeometry& geometry);
+// the pixels within the margin of the angles that the edge passed over. Answers the smallest rectangle that
+// holds every pixel that changed.
+PixelRect resweep(Bitmap& step, const Bitmap& premultiplied, const Bitmap& unpremultiplied, float from,
+                  float to, float margin, const SweepGeometry& geometry);
 
 }  // namespace engine::detail

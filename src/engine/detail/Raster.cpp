@@ -126,14 +126,14 @@ std::optional<Placement> place(const DrawCommand& command, Size window) {
 
 Bitmap rasterise(const Recipe& recipe) {
     Bitmap bitmap = rasteriseUpright(recipe);
-    if (recipe.turn) return rasterise(recipe, bitmap);
+    if (recipe.turn) return rasterise(recipe, bitmap, {0, 0, bitmap.width, bitmap.height});
     if (recipe.ellipse) maskByEllipse(bitmap, *recipe.ellipse);
     if (recipe.tint != color::kWhite) tint(bitmap, recipe.tint);
     return bitmap;
 }
 
-Bitmap rasterise(const Recipe& recipe, const Bitmap& upright) {
-    Bitmap bitmap = transformed(upright, *recipe.turn, recipe.turnedPart);
+Bitmap rasterise(const Recipe& recipe, const Bitmap& upright, const PixelRect& inked) {
+    Bitmap bitmap = transformed(upright, *recipe.turn, recipe.turnedPart, inked);
     if (recipe.ellipse) maskByEllipse(bitmap, *recipe.ellipse);
     if (recipe.tint != color::kWhite) tint(bitmap, recipe.tint);
     return bitmap;

@@ -43,8 +43,8 @@ std::optional<Placement> place(const DrawCommand& command, Size window);
 Bitmap rasterise(const Recipe& recipe);
 // The picture before it is turned, clipped or tinted, which a turning picture keeps at every angle.
 Bitmap rasteriseUpright(const Recipe& recipe);
-// The same as `rasterise` for a turned recipe, from its upright picture.
-Bitmap rasterise(const Recipe& recipe, const Bitmap& upright);
+// The same as `rasterise` for a turned recipe, from its upright picture, of which only `inked` is not clear.
+Bitmap rasterise(const Recipe& recipe, const Bitmap& upright, const PixelRect& inked);
 // The recipe of that upright picture.
 Recipe uprightOf(const Recipe& recipe);
 // The full picture of a ring whose sweep is only cut from it, which is each step but the last of a countdown;

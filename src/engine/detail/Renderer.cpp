@@ -44,32 +44,6 @@ void givePixelsBack() {
 #endif
 }
 
-// The smallest rectangle that holds every pixel that is not clear. Each row is read only as far as it could
-// widen what is found so far, since a ring and a spinning picture are new pictures at every frame.
-PixelRect inkOf(const Bitmap& bitmap) {
-    const auto inked = [](std::uint32_t pixel) { return (pixel >> 24) != 0; };
-    const auto rowInked = [&](int y) {
-        const std::uint32_t* row = bitmap.row(y);
-        return std::any_of(row, row + bitmap.width, inked);
-    };
-    int top = 0;
-    while (top < bitmap.height && !rowInked(top)) ++top;
-    if (top == bitmap.height) return {};
-    int bottom = bitmap.height;
-    while (!rowInked(bottom - 1)) --bottom;
-    int left = bitmap.width, right = 0;
-    for (int y = top; y < bottom; ++y) {
-        const std::uint32_t* row = bitmap.row(y);
-        for (int x = 0; x < left; ++x) {
-            if (inked(row[x])) left = x;
-        }
-        for (int x = bitmap.width - 1; x >= right; --x) {
-            if (inked(row[x])) right = x + 1;
-        }
-    }
-    return {left, top, right - left, bottom - top};
-}
-
 }  // namespace
 
 bool isSoftware(SDL_Renderer* renderer) {
@@ -79,6 +53,25 @@ bool isSoftware(SDL_Renderer* renderer) {
 
 bool Renderer::Drawn::looksLike(const Drawn& other) const {
     return clip == other.clip && command.tint == other.command.tint && placement == other.placement;
+}
+
+bool Renderer::Drawn::stepsTo(const Drawn& other) const {
+    if (!(clip == other.clip && command.tint == other.command.tint) || !placement || !other.placement ||
+        placement->target != other.placement->target || !unswept(other.placement->recipe))
+        return false;
+    const auto* image = std::get_if<ImagePaint>(&placement->recipe.paint);
+    if (!image || image->sweep.fraction >= 1) return false;
+    Recipe atThisStep = other.placement->recipe;
+    std::get<ImagePaint>(atThisStep.paint).sweep.fraction = image->sweep.fraction;
+    return atThisStep == placement->recipe;
+}
+
+bool Renderer::Ring::showsStep(const Recipe& recipe) const {
+    const auto* image = std::get_if<ImagePaint>(&recipe.paint);
+    if (!image || image->sweep.fraction != stepFraction) return false;
+    Sweep sweep = image->sweep;
+    sweep.fraction = 1;
+    return sweep == shape && unswept(recipe) == full;
 }
 
 PixelRect Renderer::Drawn::inkTarget() const {
@@ -194,26 +187,46 @@ std::vector<PixelRect> Renderer::update(const Canvas& canvas, bool whole) {
             static_cast<int>(drawn_.size()), static_cast<int>(commands.size()),
             [&](int old, int index) {
                 const Drawn& before = drawn_[static_cast<std::size_t>(old)];
-                return before.command == commands[static_cast<std::size_t>(index)] ||
-                       before.looksLike(describeNext(index));
+                if (before.command == commands[static_cast<std::size_t>(index)]) return true;
+                const Drawn& now = describeNext(index);
+                return before.looksLike(now) || before.stepsTo(now);
             },
             kMostEdits);
     }
 
     std::vector<PixelRect> damage;
     std::vector<bool> oldKept(drawn_.size());
+    const auto add = [&](Drawn& drawn) {
+        keep(drawn);
+        drawn.serial = ++serial_;
+        damage.push_back(drawn.bounds);
+    };
     for (std::size_t index = 0; index < commands.size(); ++index) {
         const int old = kept ? (*kept)[index] : -1;
         if (old < 0) {
-            keep(describeNext(static_cast<int>(index)));
-            next[index].serial = ++serial_;
-            damage.push_back(next[index].bounds);
+            add(describeNext(static_cast<int>(index)));
             continue;
         }
         oldKept[static_cast<std::size_t>(old)] = true;
-        next[index] = std::move(drawn_[static_cast<std::size_t>(old)]);
-        // It looks the same, but the next frame is compared with what the scene lists now.
-        if (!(next[index].command == commands[index])) next[index].command = commands[index];
+        Drawn before = std::move(drawn_[static_cast<std::size_t>(old)]);
+        if (before.command == commands[index]) {
+            next[index] = std::move(before);
+            continue;
+        }
+        Drawn& now = describeNext(static_cast<int>(index));
+        if (before.looksLike(now)) {
+            // It looks the same, but the next frame is compared with what the scene lists now.
+            before.command = commands[index];
+            next[index] = std::move(before);
+        } else if (const std::optional<PixelRect> changed = stepRing(before, now)) {
+            before.serial = ++serial_;
+            damage.push_back(*changed);
+            next[index] = std::move(before);
+        } else {
+            damage.push_back(before.bounds);
+            letGo(before);
+            add(now);
+        }
     }
     for (std::size_t old = 0; old < drawn_.size(); ++old) {
         if (oldKept[old]) continue;
@@ -248,8 +261,43 @@ void Renderer::letGo(Drawn& drawn) {
     if (--drawn.picture->shownBy == 0) {
         bytesShown_ -= drawn.picture->bytes;
         spare_.splice(spare_.begin(), shown_, drawn.picture->self);
+        if (drawn.picture->fleeting) forget(*drawn.picture);
     }
     drawn.picture = nullptr;
+}
+
+std::optional<PixelRect> Renderer::stepRing(Drawn& drawn, Drawn& next) {
+    Picture* picture = drawn.picture;
+    if (!picture || picture->shownBy != 1 || !ring_ || picture->ink != ring_->ink ||
+        !ring_->showsStep(picture->recipe) || !drawn.stepsTo(next))
+        return std::nullopt;
+    const Recipe& recipe = next.placement->recipe;
+    if (index_.contains(recipe)) return std::nullopt;
+    const float to = std::get<ImagePaint>(recipe.paint).sweep.fraction;
+    const PixelRect changed = intersection(resweep(ring_->step, ring_->bitmap, ring_->straight,
+                                                   ring_->stepFraction, to, ring_->margin, ring_->geometry),
+                                           ring_->ink);
+    ring_->stepFraction = to;
+    index_.erase(picture->recipe);
+    picture->recipe = recipe;
+    index_.emplace(recipe, picture->self);
+    if (!isEmpty(changed)) {
+        const SDL_Rect part =
+            toSdl({changed.x - ring_->ink.x, changed.y - ring_->ink.y, changed.width, changed.height});
+        SDL_UpdateTexture(picture->texture.get(), &part, ring_->step.row(changed.y) + changed.x,
+                          pitchOf(ring_->step));
+    }
+    drawn.command = next.command;
+    drawn.placement = std::move(next.placement);
+    const PixelRect& target = drawn.placement->target;
+    return intersection({target.x + changed.x, target.y + changed.y, changed.width, changed.height},
+                        drawn.clip);
+}
+
+void Renderer::forget(Picture& picture) {
+    bytes_ -= picture.bytes;
+    index_.erase(picture.recipe);
+    spare_.erase(picture.self);
 }
 
 void Renderer::draw(const std::vector<PixelRect>& damage) {
@@ -372,10 +420,14 @@ Renderer::Picture& Renderer::pictureFor(const Recipe& recipe) {
         return *known->second;
     }
     Bitmap made;
-    const Bitmap& bitmap = rasteriseOnce(recipe, made);
-    const bool opaque =
-        std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
-    const PixelRect ink = opaque ? PixelRect{0, 0, bitmap.width, bitmap.height} : inkOf(bitmap);
+    const Rasterised rasterised = rasteriseOnce(recipe, made);
+    const Bitmap& bitmap = *rasterised.bitmap;
+    const bool opaque = !rasterised.ink && std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) {
+        return pixel >> 24 == 255;
+    });
+    const PixelRect ink = rasterised.ink ? *rasterised.ink
+                          : opaque       ? PixelRect{0, 0, bitmap.width, bitmap.height}
+                                         : inkOf(bitmap);
     SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_.get(), opaque ? kOpaqueFormat : kBitmapFormat,
                                                   SDL_TEXTUREACCESS_STATIC, ink.width, ink.height));
     if (!isEmpty(ink)) {
@@ -383,18 +435,26 @@ Renderer::Picture& Renderer::pictureFor(const Recipe& recipe) {
     }
     const std::size_t bytes = area(ink) * sizeof(std::uint32_t) + kPictureOverhead;
     spare_.push_front({recipe, std::move(texture), opaque, ink, static_cast<std::size_t>(bytes)});
+    spare_.front().fleeting = rasterised.fleeting;
     spare_.front().self = spare_.begin();
     index_.emplace(recipe, spare_.begin());
     bytes_ += bytes;
     return spare_.front();
 }
 
-const Bitmap& Renderer::rasteriseOnce(const Recipe& recipe, Bitmap& made) {
+Renderer::Rasterised Renderer::rasteriseOnce(const Recipe& recipe, Bitmap& made) {
     const std::optional<Recipe> full = unswept(recipe);
     if (!full) {
-        made = recipe.turn ? rasterise(recipe, uprightFor(recipe)) : rasterise(recipe);
+        bool fleeting = false;
+        if (recipe.turn) {
+            Turning& upright = uprightFor(recipe);
+            fleeting = upright.angles++ > 0;
+            made = rasterise(recipe, upright.bitmap, upright.ink);
+        } else {
+            made = rasterise(recipe);
+        }
         unpremultiply(made);
-        return made;
+        return {&made, fleeting};
     }
     Sweep shape = std::get<ImagePaint>(recipe.paint).sweep;
     const float fraction = std::exchange(shape.fraction, 1.0f);
@@ -405,23 +465,32 @@ const Bitmap& Renderer::rasteriseOnce(const Recipe& recipe, Bitmap& made) {
         unpremultiply(straight);
         const float margin = sweepMargin(bitmap, geometry);
         Bitmap step = sweptUnpremultiplied(bitmap, straight, fraction, geometry);
-        ring_ = Ring{*full,  shape,           std::move(bitmap), std::move(straight), std::move(geometry),
-                     margin, std::move(step), fraction};
-        return ring_->step;
+        const PixelRect ink = inkOf(bitmap);
+        ring_ = Ring{*full,
+                     shape,
+                     std::move(bitmap),
+                     std::move(straight),
+                     std::move(geometry),
+                     margin,
+                     std::move(step),
+                     fraction,
+                     ink};
+        return {&ring_->step, false, ring_->ink};
     }
     resweep(ring_->step, ring_->bitmap, ring_->straight, ring_->stepFraction, fraction, ring_->margin,
             ring_->geometry);
     ring_->stepFraction = fraction;
-    return ring_->step;
+    return {&ring_->step, true, ring_->ink};
 }
 
-const Bitmap& Renderer::uprightFor(const Recipe& recipe) {
+Renderer::Turning& Renderer::uprightFor(const Recipe& recipe) {
     Recipe upright = uprightOf(recipe);
     if (!turning_ || turning_->recipe != upright) {
         Bitmap bitmap = rasteriseUpright(upright);
-        turning_ = Turning{std::move(upright), std::move(bitmap)};
+        const PixelRect ink = inkOf(bitmap);
+        turning_ = Turning{std::move(upright), std::move(bitmap), ink};
     }
-    return turning_->bitmap;
+    return *turning_;
 }
 
 // Lets go of the pictures that the frame does not show, the longest unused first.

@@ -49,6 +49,9 @@ private:
         std::size_t bytes;
         // The commands of the frame that show it. Such a picture is not let go.
         int shownBy = 0;
+        // One of many that a picture passes through, such as the angles of a spinning one, which will not
+        // come again and is let go as soon as nothing shows it.
+        bool fleeting = false;
         // Its place in whichever list holds it.
         std::list<Picture>::iterator self;
     };
@@ -66,6 +69,8 @@ private:
         std::uint64_t serial = 0;
 
         bool looksLike(const Drawn& other) const;
+        // Whether it is the same ring at another step of its sweep.
+        bool stepsTo(const Drawn& other) const;
         // Where the picture's texture goes.
         PixelRect inkTarget() const;
         // Whether it leaves nothing beneath it to be seen in the area.
@@ -77,6 +82,10 @@ private:
     std::vector<PixelRect> update(const Canvas& canvas, bool whole);
     void keep(Drawn& drawn);
     void letGo(Drawn& drawn);
+    // Brings the ring's picture up to its next step in place, and answers the pixels of the window that
+    // changed; nothing when its picture cannot be brought up, and must be made anew.
+    std::optional<PixelRect> stepRing(Drawn& drawn, Drawn& next);
+    void forget(Picture& picture);
     // A software renderer keeps aside what lies still under something that moves, such as the bar under a
     // ticker's text, and draws it in one copy.
     struct Backdrop {
@@ -106,9 +115,18 @@ private:
     void fill(const PixelRect& target, Color4B color);
     void copy(const Drawn& drawn);
     Picture& pictureFor(const Recipe& recipe);
-    // Unpremultiplied, as a texture wants it: in `made`, or the ring's own step, which is not copied.
-    const Bitmap& rasteriseOnce(const Recipe& recipe, Bitmap& made);
-    const Bitmap& uprightFor(const Recipe& recipe);
+    // A picture's pixels, unpremultiplied as a texture wants them: in `made`, or the ring's own step, which
+    // is not copied.
+    struct Rasterised {
+        const Bitmap* bitmap;
+        // Brought up from the one before it, as the steps of a ring and the angles of a spinning picture are.
+        bool fleeting = false;
+        // The part that the texture must hold, when it is not only the part that is not clear.
+        std::optional<PixelRect> ink;
+    };
+    Rasterised rasteriseOnce(const Recipe& recipe, Bitmap& made);
+    struct Turning;
+    Turning& uprightFor(const Recipe& recipe);
     void trim();
     void targetFrame(bool frame);
 
@@ -142,6 +160,12 @@ private:
         // The step made last, from which the next one differs only where the edge has passed.
         Bitmap step;
         float stepFraction;
+        // The part of the full ring that is not clear. Every step's picture holds all of it, so that the
+        // picture of one step can be brought up to the next.
+        PixelRect ink;
+
+        // Whether the picture of this recipe shows the step made last.
+        bool showsStep(const Recipe& recipe) const;
     };
     std::optional<Ring> ring_;
     // The upright picture of the last one that turned, which a spinning picture shares with each of its
@@ -149,6 +173,9 @@ private:
     struct Turning {
         Recipe recipe;
         Bitmap bitmap;
+        PixelRect ink;
+        // How many angles have been made from it.
+        int angles = 0;
     };
     std::optional<Turning> turning_;
     // Those that the frame shows, and the others, the most recently shown first.

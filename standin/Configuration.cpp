@@ -98,7 +98,14 @@ Configuration Configuration::standard(const std::string& webRoot) {
 }
 
 Bytes Configuration::encode() const {
-    Writer out;
+    const auto tableSize = [](const std::vector<std::string>& entries) {
+        std::size_t size = 0;
+        for (const std::string& entry : entries) size += 2 + entry.size();
+        return size;
+    };
+    // The tables are nearly all of it.
+    constexpr std::size_t kFields = 1024;
+    Writer out(kFields + tableSize(paths) + tableSize(texts));
     out.byte(!miniGames);
     if (miniGames) return out;
     writeLimits(out, *this);

@@ -1,5 +1,6 @@
 #include "standin/Wire.h"
 
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -19,7 +20,10 @@ Writer& Writer::byte(int value) {
 }
 
 Writer& Writer::int16(int value) {
-    return byte(value >> 8).byte(value);
+    const std::array<std::uint8_t, 2> bytes{static_cast<std::uint8_t>(value >> 8),
+                                            static_cast<std::uint8_t>(value)};
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    return *this;
 }
 
 Writer& Writer::int32(std::int64_t value) {

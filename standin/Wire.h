@@ -29,6 +29,10 @@ struct CommandId {
 // Builds a payload field by field: Writer().byte(1).string("name"). Integers are big-endian.
 class Writer {
 public:
+    Writer() = default;
+    // Room for this many bytes, for a payload whose size is known roughly.
+    explicit Writer(std::size_t capacity) { bytes_.reserve(capacity); }
+
     Writer& byte(int value);
     Writer& int16(int value);
     Writer& int32(std::int64_t value);

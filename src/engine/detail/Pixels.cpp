@@ -232,7 +232,7 @@ PixelRect resweep(Bitmap& step, const Bitmap& premultiplied, const Bitmap& unpre
     const auto first = std::ranges::upper_bound(geometry.byAngle, low, {}, angleOf);
     const auto last = std::ranges::lower_bound(first, geometry.byAngle.end(), high, {}, angleOf);
     int left = geometry.width, top = std::numeric_limits<int>::max(), right = 0, bottom = 0;
-    for (const std::uint32_t at : std::ranges::subrange(first, last)) {
+    for (const std::uint32_t at : std::span(first, last)) {
         const std::uint32_t pixel = sweptPixel(premultiplied, unpremultiplied, to, geometry, at);
         if (std::exchange(step.pixels[at], pixel) == pixel) continue;
         const int x = static_cast<int>(at % static_cast<std::uint32_t>(geometry.width));

@@ -37,6 +37,8 @@ protected:
         setenv("DISPLAY", display_.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_RENDER_DRIVER", GetParam(), 1);
+        // Naming a driver turns SDL's batching of commands off, which players, who name none, have on.
+        setenv("SDL_RENDER_BATCHING", "1", 1);
         // The window under test opens last, so that it lies on top.
         whole_ = GLView::createWithRect("Whole", kWindow);
         shown_ = GLView::createWithRect("Kovrane", kWindow);
@@ -50,6 +52,7 @@ protected:
     ~DamageJourney() override {
         Director::getInstance()->setOpenGLView(GLView::createHeadless());
         unsetenv("SDL_RENDER_DRIVER");
+        unsetenv("SDL_RENDER_BATCHING");
     }
 
     void watch(float seconds) {

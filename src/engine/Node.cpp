@@ -181,6 +181,9 @@ void Node::insertChild(Node* child, int zOrder) {
     changed();
     child->parent_ = this;
     child->zOrder_ = zOrder;
+    // A node that has children mostly has a few: room for them at once spares regrowing for each.
+    constexpr std::size_t kFirstRoom = 4;
+    if (children_.capacity() == 0) children_.reserve(kFirstRoom);
     children_.emplace(std::ranges::upper_bound(children_, zOrder, {}, &Node::zOrder_), child);
 }
 

@@ -1,5 +1,7 @@
 #include "core/ConfigurationReader.h"
 
+#include <algorithm>
+
 #include "core/DantaInChim.h"
 #include "core/OState.h"
 #include "core/RPath0.h"
@@ -124,7 +126,11 @@ void readHosts(DantaInChim& in, Configuration& config) {
 // A table without entries means that the client's own still holds.
 void readTable(DantaInChim& in, std::vector<std::string>& entries) {
     const int count = in.readInt();
-    if (count > 0) entries.clear();
+    if (count > 0) {
+        entries.clear();
+        // Each entry takes at least its two bytes of length, which bounds a forged count.
+        entries.reserve(std::min(count, in.getRemaining() / 2));
+    }
     for (int i = 0; i < count; ++i) entries.push_back(in.readString());
 }
 

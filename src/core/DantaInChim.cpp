@@ -59,9 +59,9 @@ std::uint32_t DantaInChim::readInteger(int width) {
 }
 
 std::string DantaInChim::takeText(int length) {
-    const auto bytes = std::span(bytes_).subspan(position_, length);
+    std::string text(reinterpret_cast<const char*>(bytes_.data() + position_), length);
     position_ += length;
-    return {bytes.begin(), bytes.end()};
+    return text;
 }
 
 }  // namespace kovrane

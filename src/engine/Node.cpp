@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 
 #include "engine/Actions.h"
@@ -14,6 +15,38 @@ template <class T>
 void dropEnded(Vector<T>& activities) {
     std::erase_if(activities, [](const T* activity) { return !activity->isActive(); });
 }
+
+// The children as they were when a walk over them began, kept alive until it ends, so that what a child does
+// to its siblings does not change the walk. Most nodes have a few children, and those take no allocation.
+class ChildrenSnapshot {
+public:
+    explicit ChildrenSnapshot(const Vector<Node>& children) : count_(children.size()) {
+        if (count_ > kHeld) {
+            more_.resize(count_);
+            nodes_ = more_.data();
+        }
+        for (std::size_t i = 0; i < count_; ++i) {
+            nodes_[i] = children[i];
+            nodes_[i]->retain();
+        }
+    }
+    ~ChildrenSnapshot() {
+        for (Node* node : *this) node->release();
+    }
+    ChildrenSnapshot(const ChildrenSnapshot&) = delete;
+    ChildrenSnapshot& operator=(const ChildrenSnapshot&) = delete;
+
+    Node* const* begin() const { return nodes_; }
+    Node* const* end() const { return nodes_ + count_; }
+
+private:
+    static constexpr std::size_t kHeld = 8;
+
+    std::size_t count_;
+    std::array<Node*, kHeld> held_{};
+    std::vector<Node*> more_;
+    Node** nodes_ = held_.data();
+};
 
 }  // namespace
 
@@ -148,6 +181,9 @@ void Node::insertChild(Node* child, int zOrder) {
     changed();
     child->parent_ = this;
     child->zOrder_ = zOrder;
+    // A node that has children mostly has a few: room for them at once spares regrowing for each.
+    constexpr std::size_t kFirstRoom = 4;
+    if (children_.capacity() == 0) children_.reserve(kFirstRoom);
     children_.emplace(std::ranges::upper_bound(children_, zOrder, {}, &Node::zOrder_), child);
 }
 
@@ -169,7 +205,7 @@ void Node::removeChildByTag(int tag) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
-    for (Node* child : Vector<Node>(children_)) Node::removeChild(child, cleanup);
+    for (Node* child : ChildrenSnapshot(children_)) Node::removeChild(child, cleanup);
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
@@ -195,14 +231,14 @@ Node* Node::getChildByTag(int tag) const {
 
 void Node::onEnter() {
     running_ = true;
-    for (Node* child : Vector<Node>(children_)) {
+    for (Node* child : ChildrenSnapshot(children_)) {
         if (running_ && child->parent_ == this && !child->running_) child->onEnter();
     }
 }
 
 void Node::onExit() {
     running_ = false;
-    for (Node* child : Vector<Node>(children_)) {
+    for (Node* child : ChildrenSnapshot(children_)) {
         if (child->parent_ == this && child->running_) child->onExit();
     }
 }
@@ -210,7 +246,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    for (Node* child : Vector<Node>(children_)) child->cleanup();
+    for (Node* child : ChildrenSnapshot(children_)) child->cleanup();
 }
 
 void Node::onText(int, const std::string&) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/RFonts.h"
 #include "engine/Label.h"
 #include "ui/ImageFile.h"
@@ -14,7 +16,8 @@ public:
         ImageFile icon;
         Vec2 iconPosition;
         Vec2 iconAnchor = anchor::kCenter;
-        std::string font = RFonts::kRegular;
+        // One of the shipped font files, which live as long as the program.
+        std::string_view font = RFonts::kRegular;
         Color3B color = color::kWhite;
         int fontSize = RFonts::kSize;
         Vec2 labelPosition;

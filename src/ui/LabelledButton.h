@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/RFonts.h"
 #include "engine/Label.h"
@@ -12,7 +13,8 @@ namespace kovrane {
 struct Caption {
     std::string text;
     Color3B color = color::kWhite;
-    std::string font = RFonts::kRegular;
+    // One of the shipped font files, which live as long as the program.
+    std::string_view font = RFonts::kRegular;
     int size = RFonts::kSize;
 };
 

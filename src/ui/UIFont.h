@@ -10,7 +10,8 @@ namespace kovrane {
 
 // A font file at one size.
 struct UIFont {
-    std::string file = RFonts::kRegular;
+    // One of the shipped font files, which live as long as the program.
+    std::string_view file = RFonts::kRegular;
     int size = RFonts::kSize;
 
     float getLineHeight() const;

@@ -128,6 +128,60 @@ TEST_F(SceneGraphTest, ACallbackMayTearDownTheSceneAndNothingIsLeftBehind) {
     EXPECT_EQ(Ref::liveCount(), objectsBefore);
 }
 
+// A node that notes when it enters and leaves the scene, and may then change its parent's children.
+class Entrant : public Node {
+public:
+    Entrant(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+
+    void onEnter() override {
+        log_.push_back("+" + name_);
+        Node::onEnter();
+        if (onEntered) onEntered();
+    }
+    void onExit() override {
+        log_.push_back("-" + name_);
+        Node::onExit();
+        if (onLeft) onLeft();
+    }
+
+    std::function<void()> onEntered;
+    std::function<void()> onLeft;
+
+private:
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
+// With few children and with many, a child that removes a sibling or adds one changes nothing of the walk
+// over the others: the removed one is skipped, having left as it was removed, and the added one enters once.
+TEST_F(SceneGraphTest, AChildEnteringOrLeavingMayChangeItsSiblings) {
+    for (const int count : {3, 12}) {
+        SCOPED_TRACE(count);
+        std::vector<std::string> log;
+        const RefPtr<Node> parent = make<Node>();
+        std::vector<Entrant*> children;
+        for (int i = 0; i < count; ++i) children.push_back(parent->add<Entrant>(log, std::to_string(i)));
+        children[0]->onEntered = [&] {
+            children[1]->removeFromParent();
+            parent->add<Entrant>(log, "new");
+        };
+        children[0]->onLeft = [&] { children[2]->removeFromParent(); };
+
+        std::vector<std::string> entered{"+0", "+new"};
+        std::vector<std::string> left{"-0", "-2"};
+        for (int i = 2; i < count; ++i) entered.push_back("+" + std::to_string(i));
+        for (int i = 3; i < count; ++i) left.push_back("-" + std::to_string(i));
+        left.emplace_back("-new");
+        std::vector<std::string> expected = entered;
+        expected.insert(expected.end(), left.begin(), left.end());
+
+        scene()->addChild(parent);
+        parent->removeFromParent();
+        EXPECT_EQ(log, expected);
+        EXPECT_EQ(parent->getChildrenCount(), count - 1);
+    }
+}
+
 TEST_F(SceneGraphTest, SchedulesKeepTimeWhateverTheFrameRate) {
     for (const auto& [interval, expected] :
          {std::pair{0.001f, 10000}, {0.01f, 1000}, {0.1f, 100}, {1.0f, 10}, {0.0f, 600}}) {

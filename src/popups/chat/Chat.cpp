@@ -1,5 +1,7 @@
 #include "popups/chat/Chat.h"
 
+#include <span>
+
 #include "core/RText.h"
 #include "popups/chat/ChatItem.h"
 #include "ui/Builders.h"
@@ -57,9 +59,19 @@ void Chat::showCurrent() {
     setConversationVisible(true);
 }
 
+// The items that already show the first of the lines stay, since each costs the layout of its text. Screens
+// that leave the talk as it was thus cost no layout at all.
 void Chat::showMessages(const std::vector<OPlayerChat>& lines) {
-    messages_->removeAllChildren();
-    for (const OPlayerChat& line : lines) messages_->add<ChatItem>(line, kMessageWidth);
+    const engine::Vector<engine::Node>& shown = messages_->getChildren();
+    std::size_t kept = 0;
+    while (kept < shown.size() && kept < lines.size()) {
+        const auto* item = dynamic_cast<const ChatItem*>(shown[kept].get());
+        if (!item || !item->shows(lines[kept])) break;
+        ++kept;
+    }
+    while (shown.size() > kept) messages_->removeChild(shown.back());
+    for (const OPlayerChat& line : std::span(lines).subspan(kept))
+        messages_->add<ChatItem>(line, kMessageWidth);
     stackMessages();
 }
 

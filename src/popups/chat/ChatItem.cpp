@@ -22,7 +22,10 @@ constexpr float kEmoticonRise = 11;
 }  // namespace
 
 // The name is drawn apart from the text, so that nothing in it is taken for an emoticon or a place to break.
-ChatItem::ChatItem(const OPlayerChat& message, float width) {
+ChatItem::ChatItem(const OPlayerChat& message, float width)
+    : senderName_(message.senderName),
+      text_(message.text),
+      isOwn_(message.senderId == OPlayerInfo::getInstance()->userId) {
     const UIFont font;
     const std::string sender = composeText(message.senderName, TextId::Colon, TextId::Space);
     const float indent = Utils::measureTextWithStyle(font, sender).width + kMargin;
@@ -31,14 +34,18 @@ ChatItem::ChatItem(const OPlayerChat& message, float width) {
     const float height = kPaddingAbove + static_cast<float>(lines.size()) * pitch + kPaddingBelow;
     setContentSize({width, height});
 
-    const bool isOwn = message.senderId == OPlayerInfo::getInstance()->userId;
     Vec2 pen{indent, height - kPaddingAbove};
-    Utils::createLabel(this, sender, font.file, isOwn ? kOwnNameColor : kOtherNameColor, font.size,
+    Utils::createLabel(this, sender, font.file, isOwn_ ? kOwnNameColor : kOtherNameColor, font.size,
                        {0, pen.y}, anchor::kTopLeft);
     for (const OLineRecord& line : lines) {
         drawLine(*this, line.text, font, Utils::getNameColor(message.senderName), pen, kEmoticonRise);
         pen = {0, pen.y - pitch};
     }
+}
+
+bool ChatItem::shows(const OPlayerChat& message) const {
+    return message.text == text_ && message.senderName == senderName_ &&
+           (message.senderId == OPlayerInfo::getInstance()->userId) == isOwn_;
 }
 
 }  // namespace kovrane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Node.h"
 #include "model/records/ChatLines.h"
 
@@ -10,6 +12,14 @@ namespace kovrane {
 class ChatItem : public engine::Node {
 public:
     ChatItem(const OPlayerChat& message, float width);
+
+    // Whether this item is what `message` would be built into now.
+    bool shows(const OPlayerChat& message) const;
+
+private:
+    std::string senderName_;
+    std::string text_;
+    bool isOwn_;
 };
 
 }  // namespace kovrane

@@ -1,5 +1,7 @@
 #include "popups/chat/ChatAreaList.h"
 
+#include <algorithm>
+
 #include "core/OStyle.h"
 #include "popups/chat/ChatRow.h"
 #include "ui/SpriteBuilders.h"
@@ -17,6 +19,7 @@ public:
     }
 
     ChatChannel getKind() const { return channel_.kind; }
+    const ChatMode& getChannel() const { return channel_; }
     void refreshLock() { lock_->setVisible(!OChat::mayWriteIn(channel_.kind)); }
 
 private:
@@ -36,15 +39,29 @@ ChatAreaList::ChatAreaList(Callback<> onChosen)
 void ChatAreaList::updateChannels() {
     if (std::vector<ChatMode> offered = OChat::getInstance()->getChannels(); offered != channels_) {
         channels_ = std::move(offered);
-        clearRows();
-        for (const ChatMode& channel : channels_) {
-            addRow(make<ChatAreaListItem>(channel), {this, &ChatAreaList::onRowClicked});
-        }
+        arrangeRows();
         stackRows();
         refreshSelection();
     }
     for (ChatAreaListItem* row : getRows<ChatAreaListItem>()) row->refreshLock();
     refreshUnread();
+}
+
+// The rows of the channels that are still offered stay, since each costs the layout of its name: going from
+// the room to a table builds one row, not five. The rows end in the order of the channels.
+void ChatAreaList::arrangeRows() {
+    std::vector<ChatAreaListItem*> rows = getRows<ChatAreaListItem>();
+    for (ChatAreaListItem* row : rows) {
+        if (std::ranges::find(channels_, row->getChannel()) == channels_.end()) row->removeFromParent();
+    }
+    for (const ChatMode& channel : channels_) {
+        const auto kept = std::ranges::find(rows, channel, &ChatAreaListItem::getChannel);
+        if (kept != rows.end()) {
+            (*kept)->getParent()->reorderChild(*kept, (*kept)->getLocalZOrder());
+        } else {
+            addRow(make<ChatAreaListItem>(channel), {this, &ChatAreaList::onRowClicked});
+        }
+    }
 }
 
 void ChatAreaList::refreshUnread() {

@@ -13,13 +13,14 @@ public:
     // `onChosen` runs when a click has made a channel the current one.
     explicit ChatAreaList(Callback<> onChosen);
 
-    // Builds the rows anew if the channels have changed, and refreshes their locks and counts.
+    // Brings the rows in line with the channels if these have changed, and refreshes their locks and counts.
     void updateChannels();
     void refreshUnread();
 
 private:
     class ChatAreaListItem;
 
+    void arrangeRows();
     void refreshSelection();
     void onRowClicked(ActionTouch* touch);
 

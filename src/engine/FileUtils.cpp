@@ -192,12 +192,19 @@ void FileUtils::setResourcePath(const std::string& directory) {
 
 bool FileUtils::writeDataToFile(std::span<const std::uint8_t> data, const std::string& fullPath) {
     const fs::path directory = fs::path(fullPath).parent_path();
-    std::error_code ignored;
-    fs::create_directories(directory, ignored);
-
-    std::string temporary = directory / kPartialPrefix;
-    temporary += "XXXXXX";
-    const int file = ::mkstemp(temporary.data());
+    const auto makeTemporary = [&directory](std::string& temporary) {
+        temporary = directory / kPartialPrefix;
+        temporary += "XXXXXX";
+        return ::mkstemp(temporary.data());
+    };
+    // The folder mostly exists already, so it is made only when the file cannot be.
+    std::string temporary;
+    int file = makeTemporary(temporary);
+    if (file < 0 && errno == ENOENT) {
+        std::error_code ignored;
+        fs::create_directories(directory, ignored);
+        file = makeTemporary(temporary);
+    }
     if (file < 0) return false;
     const bool written = writeAll(file, data);
     if (::close(file) == 0 && written && ::rename(temporary.c_str(), fullPath.c_str()) == 0) return true;

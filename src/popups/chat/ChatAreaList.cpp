@@ -51,9 +51,12 @@ void ChatAreaList::updateChannels() {
 // the room to a table builds one row, not five. The rows end in the order of the channels.
 void ChatAreaList::arrangeRows() {
     std::vector<ChatAreaListItem*> rows = getRows<ChatAreaListItem>();
-    for (ChatAreaListItem* row : rows) {
-        if (std::ranges::find(channels_, row->getChannel()) == channels_.end()) row->removeFromParent();
-    }
+    // A row taken out is gone at once, so it leaves the list first.
+    std::erase_if(rows, [this](ChatAreaListItem* row) {
+        if (std::ranges::find(channels_, row->getChannel()) != channels_.end()) return false;
+        row->removeFromParent();
+        return true;
+    });
     for (const ChatMode& channel : channels_) {
         const auto kept = std::ranges::find(rows, channel, &ChatAreaListItem::getChannel);
         if (kept != rows.end()) {

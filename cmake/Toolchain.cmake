@@ -22,6 +22,12 @@ if(KOVRANE_SANITIZERS)
     add_compile_options(-fsanitize=${KOVRANE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${KOVRANE_SANITIZERS})
 endif()
+# The fuzzer learns from the coverage of the client alone: the stand-in and the test harness answer it the same
+# way whatever it sends, and tracing them would only slow each visit down.
+set(KOVRANE_UNTRACED "")
+if(KOVRANE_SANITIZERS MATCHES "fuzzer")
+    set(KOVRANE_UNTRACED -fno-sanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

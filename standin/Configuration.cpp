@@ -1,5 +1,7 @@
 #include "standin/Configuration.h"
 
+#include <mutex>
+
 #include "standin/DataTables.h"
 
 namespace standin {
@@ -24,15 +26,26 @@ std::vector<std::string> withGapsFilled(const DataTable& table, std::size_t leas
     return entries;
 }
 
-// Both tables as the client receives them, which no stand-in changes.
-const std::vector<std::string>& filledPaths() {
-    static const std::vector<std::string> entries = withGapsFilled(pathTable(), kLeastPaths);
+// Both tables as the client receives them. The texts name where the photos lie, which is the same for every
+// server of a run that serves its files in the process; servers on sockets differ in their ports.
+const SharedTable& filledPaths() {
+    static const SharedTable entries = withGapsFilled(pathTable(), kLeastPaths);
     return entries;
 }
 
-const std::vector<std::string>& filledTexts() {
+SharedTable filledTexts(const std::string& photos) {
+    static std::mutex guard;
     static const std::vector<std::string> entries = withGapsFilled(textTable(), kLeastTexts);
-    return entries;
+    static std::string lastPhotos;
+    static SharedTable last;
+    const std::scoped_lock lock(guard);
+    if (photos != lastPhotos || last.size() == 0) {
+        SharedTable texts = entries;
+        texts.set(kPhotoPrefixText, photos);
+        last = std::move(texts);
+        lastPhotos = photos;
+    }
+    return last;
 }
 
 void writeLimits(Writer& out, const Configuration& c) {
@@ -69,7 +82,7 @@ void writeLobby(Writer& out, const Configuration& c) {
     out.byte(c.betaNoticeEnabled).string(c.betaUrl).string(c.rowTextList).zeros(kByte);
 }
 
-void writeTable(Writer& out, const std::vector<std::string>& entries) {
+void writeTable(Writer& out, const SharedTable& entries) {
     out.int32(std::ssize(entries));
     for (const std::string& entry : entries) out.string(entry);
 }
@@ -87,18 +100,21 @@ void writeShop(Writer& out, const Configuration& c) {
 
 Configuration Configuration::standard(const std::string& webRoot) {
     const std::string photos = webRoot + "photos/";
-    Configuration config{.paths = filledPaths(),
-                         .texts = filledTexts(),
-                         .resourceBaseUrl = webRoot,
-                         .photoUrlPart1 = photos,
-                         .photoUrlPart2 = photos,
-                         .betaUrl = webRoot + "announcement.png"};
-    config.texts[kPhotoPrefixText] = photos;
-    return config;
+    return {.paths = filledPaths(),
+            .texts = filledTexts(photos),
+            .resourceBaseUrl = webRoot,
+            .photoUrlPart1 = photos,
+            .photoUrlPart2 = photos,
+            .betaUrl = webRoot + "announcement.png"};
+}
+
+std::vector<std::string>& SharedTable::own() {
+    if (entries_.use_count() > 1) entries_ = std::make_shared<std::vector<std::string>>(*entries_);
+    return *entries_;
 }
 
 Bytes Configuration::encode() const {
-    const auto tableSize = [](const std::vector<std::string>& entries) {
+    const auto tableSize = [](const SharedTable& entries) {
         std::size_t size = 0;
         for (const std::string& entry : entries) size += 2 + entry.size();
         return size;

@@ -1,11 +1,42 @@
 #pragma once
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "standin/Wire.h"
 
 namespace standin {
+
+// A table of the configuration. Copies share one list until one of them is changed, so that a new server
+// copies none of the thousands of entries.
+class SharedTable {
+public:
+    SharedTable() : SharedTable(std::vector<std::string>()) {}
+    SharedTable(std::vector<std::string> entries)
+        : entries_(std::make_shared<std::vector<std::string>>(std::move(entries))) {}
+    SharedTable(std::initializer_list<std::string> entries)
+        : SharedTable(std::vector<std::string>(entries)) {}
+
+    operator const std::vector<std::string>&() const { return *entries_; }
+    std::size_t size() const { return entries_->size(); }
+    const std::string& operator[](std::size_t index) const { return (*entries_)[index]; }
+    auto begin() const { return entries_->begin(); }
+    auto end() const { return entries_->end(); }
+
+    void set(std::size_t index, std::string entry) { own()[index] = std::move(entry); }
+    void push_back(std::string entry) { own().push_back(std::move(entry)); }
+
+    friend bool operator==(const SharedTable& table, const std::vector<std::string>& entries) {
+        return *table.entries_ == entries;
+    }
+
+private:
+    std::vector<std::string>& own();
+
+    std::shared_ptr<std::vector<std::string>> entries_;
+};
 
 // What the stand-in tells the client in answer to its hello. The defaults switch on every feature that has a
 // screen. A test changes the fields before the client connects.
@@ -20,8 +51,8 @@ struct Configuration {
     // Travels with the greeting.
     int hour = 12;
 
-    std::vector<std::string> paths;
-    std::vector<std::string> texts;
+    SharedTable paths;
+    SharedTable texts;
 
     bool registerEnabled = true;
     bool loginEnabled = true;

@@ -109,7 +109,7 @@ std::optional<Request> takeRequest(Bytes& incoming) {
 }
 
 Bytes serverFrame(CommandId id, const Bytes& payload, int echo) {
-    return Writer()
+    return Writer(kServerHeaderSize + payload.size())
         .int32(kServerHeaderSize + std::ssize(payload))
         .int16(id.value)
         .int32(echo)

@@ -29,7 +29,10 @@ struct CommandId {
 // Builds a payload field by field: Writer().byte(1).string("name"). Integers are big-endian.
 class Writer {
 public:
-    Writer() = default;
+    // Most payloads fit in this many bytes, which then need one allocation.
+    static constexpr std::size_t kTypicalSize = 256;
+
+    Writer() : Writer(kTypicalSize) {}
     // Room for this many bytes, for a payload whose size is known roughly.
     explicit Writer(std::size_t capacity) { bytes_.reserve(capacity); }
 

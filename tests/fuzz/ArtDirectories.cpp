@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -23,9 +24,24 @@ void link(const fs::path& served, const fs::path& link) {
     if (elsewhere) fs::create_symlink(served, link);
 }
 
+bool onOneFileSystem(const fs::path& one, const fs::path& other) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(one.c_str(), &first) == 0 && ::stat(other.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev;
+}
+
 }  // namespace
 
 ArtDirectories::ArtDirectories(const fs::path& served, std::vector<fs::path> directories) : served_(served) {
+    fs::create_directories(directories.front());
+    // Where the directories lie on another file system than the served files, a copy beside them lets each
+    // picture be a hard link all the same.
+    if (!onOneFileSystem(served, directories.front())) {
+        served_ = directories.front().parent_path() / "served";
+        fs::create_directories(served_);
+        fs::copy(served, served_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
     for (const auto& entry : fs::directory_iterator(served_)) {
         if (entry.is_regular_file()) art_.insert(entry.path().filename().string());
     }

@@ -8,9 +8,9 @@
 namespace kovrane::fuzz {
 
 // Writable directories that hold the served art, as the client leaves them once it has downloaded everything.
-// Each file is a link to the served one. Between visits a directory is put back as it was laid out, and only
-// what changed in it is looked at: the kernel names it, since looking at each of the many files every time
-// would cost more than the rest of a visit.
+// Each file is a link to the served one, or to a copy of it on the directories' own file system. Between
+// visits a directory is put back as it was laid out, and only what changed in it is looked at: the kernel
+// names it, since looking at each of the many files every time would cost more than the rest of a visit.
 class ArtDirectories {
 public:
     ArtDirectories(const std::filesystem::path& served, std::vector<std::filesystem::path> directories);

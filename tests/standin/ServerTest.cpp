@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "standin/Configuration.h"
 #include "standin/DataTables.h"
 #include "tests/standin/Visitor.h"
 
@@ -77,6 +78,26 @@ TEST_F(ServerTest, SaysWhichPortIsTaken) {
     EXPECT_THAT(
         [this] { Link second(server.port()); },
         testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(std::to_string(server.port()))));
+}
+
+// Servers share the standard tables, so what one test changes must not reach another's.
+TEST(Configuration, ChangingOnesTablesLeavesTheOthersAlone) {
+    const Configuration standard = Configuration::standard("http://here/");
+    Configuration changed = Configuration::standard("http://here/");
+    const Configuration elsewhere = Configuration::standard("http://there/");
+    changed.paths.push_back("extra.png");
+    changed.texts.set(1, "changed");
+
+    const Configuration again = Configuration::standard("http://here/");
+    for (const Configuration* untouched : {&standard, &again}) {
+        EXPECT_EQ(untouched->paths.size() + 1, changed.paths.size());
+        EXPECT_NE(untouched->texts[1], "changed");
+        EXPECT_EQ(untouched->encode(), standard.encode());
+    }
+    EXPECT_EQ(changed.paths[changed.paths.size() - 1], "extra.png");
+    EXPECT_EQ(changed.texts[1], "changed");
+    EXPECT_NE(elsewhere.encode(), standard.encode());
+    EXPECT_EQ(Configuration::standard("http://there/").encode(), elsewhere.encode());
 }
 
 TEST(DataTable, KeepsQuotedBlanksAndRefusesDisorder) {

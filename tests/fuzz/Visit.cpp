@@ -159,7 +159,7 @@ void Visit::perform(const Step& step) {
         const standin::Bytes bytes = standin::serverFrame(message->command, message->payload);
         const std::size_t cut =
             message->cut == 0 ? bytes.size() : std::min<std::size_t>(message->cut, bytes.size());
-        toClient({bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)});
+        toClient(std::span(bytes).first(cut));
         held_.assign(bytes.begin() + static_cast<std::ptrdiff_t>(cut), bytes.end());
     } else if (const auto* raw = std::get_if<Raw>(&step)) {
         releaseHeld();
@@ -216,7 +216,7 @@ engine::HttpResponse Visit::fetch(const std::string& url) {
     return {.statusCode = 200, .data = engine::Data(content->begin(), content->end())};
 }
 
-void Visit::toClient(const standin::Bytes& bytes) {
+void Visit::toClient(std::span<const std::uint8_t> bytes) {
     if (!held_.empty()) {
         held_.insert(held_.end(), bytes.begin(), bytes.end());
     } else if (line_.isOpen) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "engine/HttpClient.h"
 #include "engine/TcpConnection.h"
@@ -44,7 +45,7 @@ private:
     void frame();
     void serve();
     engine::HttpResponse fetch(const std::string& url);
-    void toClient(const standin::Bytes& bytes);
+    void toClient(std::span<const std::uint8_t> bytes);
     void releaseHeld();
 
     std::filesystem::path root_;

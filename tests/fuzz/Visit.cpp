@@ -90,13 +90,16 @@ Visit::~Visit() {
     fs::remove_all(root_, ignored);
 }
 
-void Visit::run(const Program& program) {
+void Visit::run(const Program& program, Outcome* outcome) {
+    outcome_ = outcome;
     launch();
     reach(program.place);
     framesLeft_ = kMostFrames;
     for (const Step& step : program.steps) perform(step);
     releaseHeld();
     for (int frames = 0; frames < kLastFrames; ++frames) frame();
+    if (outcome_) outcome_->texts = EngineTest::visibleTexts();
+    outcome_ = nullptr;
     quit();
 }
 
@@ -199,6 +202,7 @@ void Visit::serve() {
     line_.fromClient.clear();
     try {
         while (const std::optional<standin::Request> request = standin::takeRequest(requests_)) {
+            if (outcome_) outcome_->requests.emplace_back(request->id, request->payload);
             server_->take(*request);
         }
     } catch (const std::length_error&) {

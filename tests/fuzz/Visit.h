@@ -4,6 +4,9 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/HttpClient.h"
 #include "engine/TcpConnection.h"
@@ -25,6 +28,14 @@ namespace kovrane::fuzz {
 // memory, and its files served in the same thread, so that a visit takes milliseconds and runs the same way
 // every time. Each visit starts from nothing: fresh singletons, a fresh server and an empty writable
 // directory but for the art.
+// What a visit came to: the requests that the client sent, in order, and the texts that it showed at the end.
+struct Outcome {
+    std::vector<std::pair<int, standin::Bytes>> requests;
+    std::vector<std::string> texts;
+
+    bool operator==(const Outcome&) const = default;
+};
+
 class Visit {
 public:
     // No more game time than this passes in one program, however long it is.
@@ -34,7 +45,8 @@ public:
     ~Visit();
 
     // Throws std::runtime_error when the place is never reached, which is the stand-in's fault or ours.
-    void run(const Program& program);
+    // Where it is given, `outcome` is filled in before the client quits.
+    void run(const Program& program, Outcome* outcome = nullptr);
 
 private:
     void launch();
@@ -59,6 +71,7 @@ private:
     int framesLeft_ = 0;
     std::unique_ptr<standin::Server> server_;
     std::unique_ptr<AppDelegate> client_;
+    Outcome* outcome_ = nullptr;
 };
 
 }  // namespace kovrane::fuzz

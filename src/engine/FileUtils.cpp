@@ -23,6 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What a character does in a name that must stay inside its directory.
+enum class CharacterKind : std::uint8_t { Plain, Slash, Forbidden };
+
 // Begins the name of a file that is still being written.
 constexpr std::string_view kPartialPrefix = ".partial-";
 
@@ -260,20 +263,26 @@ bool FileUtils::writeDataToFile(std::span<const std::uint8_t> data, const std::s
 }
 
 bool FileUtils::isConfinedName(std::string_view name) {
-    // A backslash or a colon would lead elsewhere on Windows, and a NUL would cut the name short.
-    const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '\\' || c == ':'; };
-    if (name.empty() || name.starts_with('/') || name.ends_with('/') ||
-        std::ranges::any_of(name, isForbidden)) {
-        return false;
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    // One look at each character: a backslash or a colon would lead elsewhere on Windows, a NUL would cut the
+    // name short, and a part ".." leads out. Doubled slashes make empty parts, which lead nowhere.
+    static constexpr auto kinds = [] {
+        std::array<CharacterKind, 256> all{};
+        for (std::size_t c = 0; c < ' '; ++c) all[c] = CharacterKind::Forbidden;
+        all['\\'] = all[':'] = CharacterKind::Forbidden;
+        all['/'] = CharacterKind::Slash;
+        return all;
+    }();
+    std::size_t partStart = 0;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        const CharacterKind kind = kinds[static_cast<unsigned char>(name[at])];
+        if (kind == CharacterKind::Plain) continue;
+        if (kind == CharacterKind::Forbidden) return false;
+        if (name.substr(partStart, at - partStart) == "..") return false;
+        partStart = at + 1;
     }
-    // Doubled slashes make empty parts, which lead nowhere.
-    for (std::size_t start = 0;;) {
-        const std::size_t end = std::min(name.find('/', start), name.size());
-        const std::string_view part = name.substr(start, end - start);
-        if (part == "..") return false;
-        if (end == name.size()) return part != ".";
-        start = end + 1;
-    }
+    const std::string_view last = name.substr(partStart);
+    return last != "." && last != "..";
 }
 
 DirectoryFiles::DirectoryFiles(std::string directory) : directory_(std::move(directory)) {
@@ -299,7 +308,8 @@ DirectoryFiles::DirectoryFiles(std::string directory) : directory_(std::move(dir
 }
 
 bool DirectoryFiles::isFileExist(std::string_view name) const {
-    return (!name.empty() && slots_[slotOf(name)] == name) ||
+    // The slot that slotOf finds holds the name or is free.
+    return (!name.empty() && !slots_[slotOf(name)].empty()) ||
            regularFile(AT_FDCWD, JoinedPath(directory_, name).c_str()).has_value();
 }
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/detail/Services.h"
@@ -21,6 +22,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What a character does in a name that must stay inside its directory.
+enum class CharacterKind : std::uint8_t { Plain, Slash, Forbidden };
 
 // Begins the name of a file that is still being written.
 constexpr std::string_view kPartialPrefix = ".partial-";
@@ -58,7 +62,7 @@ public:
     JoinedPath& operator=(const JoinedPath&) = delete;
 
     const char* c_str() const { return size_ < local_.size() ? local_.data() : long_.c_str(); }
-    std::string str() const { return {c_str(), size_}; }
+    std::string_view view() const { return {c_str(), size_}; }
 
 private:
     char* data() { return size_ < local_.size() ? local_.data() : long_.data(); }
@@ -68,16 +72,10 @@ private:
     std::size_t size_ = 0;
 };
 
-// What `directory` + `name` stands for: a relative path lies among the shipped files in `resources`.
-JoinedPath located(std::string_view resources, std::string_view directory, std::string_view name) {
-    const std::string_view head = directory.empty() ? name : directory;
-    return {head.starts_with('/') ? std::string_view() : resources, directory, name};
-}
-
-// Links are followed, as for a file that is opened.
-std::optional<struct stat> regularFile(const char* path) {
+// Links are followed, as for a file that is opened. `path` is relative to `directory`, if it is relative.
+std::optional<struct stat> regularFile(int directory, const char* path) {
     struct stat status {};
-    if (::stat(path, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (::fstatat(directory, path, &status, 0) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     return status;
 }
 
@@ -133,6 +131,63 @@ void removePartialFiles(const std::string& directory) {
 
 }  // namespace
 
+OpenDirectory::OpenDirectory(const std::string& path)
+    : descriptor_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+OpenDirectory::OpenDirectory(OpenDirectory&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+OpenDirectory& OpenDirectory::operator=(OpenDirectory&& other) noexcept {
+    if (this != &other) {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        descriptor_ = std::exchange(other.descriptor_, -1);
+    }
+    return *this;
+}
+
+OpenDirectory::~OpenDirectory() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+// A path as the system is given it: relative to `directory` where that is one held open.
+struct FileUtils::Located {
+    // AT_FDCWD when `path` is the whole path.
+    int directory;
+    // What comes before `path` in the whole path.
+    std::string_view prefix;
+    JoinedPath path;
+
+    std::optional<struct stat> regularFile() const { return engine::regularFile(directory, path.c_str()); }
+
+    std::string whole() const {
+        std::string result;
+        result.reserve(prefix.size() + path.view().size());
+        result.append(prefix).append(path.view());
+        return result;
+    }
+};
+
+FileUtils::Located FileUtils::locate(std::string_view directory, std::string_view name) const {
+    const std::string_view head = directory.empty() ? name : directory;
+    if (!head.starts_with('/')) {
+        if (resourceDirectory_.descriptor() < 0)
+            return {AT_FDCWD, {}, JoinedPath(resourcePath_, directory, name)};
+        return {resourceDirectory_.descriptor(), resourcePath_, JoinedPath(directory, name)};
+    }
+    // A path that begins with a directory held open is looked up from there, unless what follows begins with
+    // "/" and so would not stay inside it.
+    for (const auto& [path, open] :
+         {std::pair<const std::string&, const OpenDirectory&>(writablePath_, writableDirectory_),
+          std::pair<const std::string&, const OpenDirectory&>(resourcePath_, resourceDirectory_)}) {
+        if (open.descriptor() < 0 || !head.starts_with(path)) continue;
+        const std::string_view first = head.substr(path.size());
+        const std::string_view second = directory.empty() ? std::string_view() : name;
+        if ((first.empty() ? second : first).starts_with('/')) continue;
+        return {open.descriptor(), path, JoinedPath(first, second)};
+    }
+    return {AT_FDCWD, {}, JoinedPath(directory, name)};
+}
+
 FileUtils* FileUtils::getInstance() {
     auto& files = services().files;
     if (!files) files = std::make_unique<FileUtils>("");
@@ -148,19 +203,20 @@ FileUtils::FileUtils(const std::string& writableDirectory)
         fs::permissions(writablePath_, fs::perms::owner_all, ignored);
     }
     removePartialFiles(writablePath_);
+    writableDirectory_ = OpenDirectory(writablePath_);
+    resourceDirectory_ = OpenDirectory(resourcePath_);
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    if (name.starts_with('/')) return regularFile(name.c_str()) ? name : std::string();
-    const JoinedPath path = located(resourcePath_, {}, name);
-    return regularFile(path.c_str()) ? path.str() : std::string();
+    const Located file = locate({}, name);
+    return file.regularFile() ? file.whole() : std::string();
 }
 
 std::optional<FoundFile> FileUtils::findFile(const std::string& name) const {
-    const JoinedPath path = located(resourcePath_, {}, name);
-    const std::optional<struct stat> status = regularFile(path.c_str());
+    const Located file = locate({}, name);
+    const std::optional<struct stat> status = file.regularFile();
     if (!status) return std::nullopt;
-    return FoundFile{path.str(), versionOf(*status)};
+    return FoundFile{file.whole(), versionOf(*status)};
 }
 
 bool FileUtils::isFileExist(std::string_view name) const {
@@ -168,13 +224,13 @@ bool FileUtils::isFileExist(std::string_view name) const {
 }
 
 bool FileUtils::isFileExist(std::string_view directory, std::string_view name) const {
-    return regularFile(located(resourcePath_, directory, name).c_str()).has_value();
+    return locate(directory, name).regularFile().has_value();
 }
 
 Data FileUtils::getDataFromFile(const std::string& name) const {
-    const JoinedPath path = located(resourcePath_, {}, name);
-    if (!regularFile(path.c_str())) return {};
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const Located located = locate({}, name);
+    if (!located.regularFile()) return {};
+    const int file = ::openat(located.directory, located.path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return {};
     struct stat status {};
     Data data;
@@ -188,6 +244,7 @@ Data FileUtils::getDataFromFile(const std::string& name) const {
 
 void FileUtils::setResourcePath(const std::string& directory) {
     resourcePath_ = asDirectory(directory);
+    resourceDirectory_ = OpenDirectory(resourcePath_);
 }
 
 bool FileUtils::writeDataToFile(std::span<const std::uint8_t> data, const std::string& fullPath) {
@@ -213,20 +270,26 @@ bool FileUtils::writeDataToFile(std::span<const std::uint8_t> data, const std::s
 }
 
 bool FileUtils::isConfinedName(std::string_view name) {
-    // A backslash or a colon would lead elsewhere on Windows, and a NUL would cut the name short.
-    const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '\\' || c == ':'; };
-    if (name.empty() || name.starts_with('/') || name.ends_with('/') ||
-        std::ranges::any_of(name, isForbidden)) {
-        return false;
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    // One look at each character: a backslash or a colon would lead elsewhere on Windows, a NUL would cut the
+    // name short, and a part ".." leads out. Doubled slashes make empty parts, which lead nowhere.
+    static constexpr auto kinds = [] {
+        std::array<CharacterKind, 256> all{};
+        for (std::size_t c = 0; c < ' '; ++c) all[c] = CharacterKind::Forbidden;
+        all['\\'] = all[':'] = CharacterKind::Forbidden;
+        all['/'] = CharacterKind::Slash;
+        return all;
+    }();
+    std::size_t partStart = 0;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        const CharacterKind kind = kinds[static_cast<unsigned char>(name[at])];
+        if (kind == CharacterKind::Plain) continue;
+        if (kind == CharacterKind::Forbidden) return false;
+        if (name.substr(partStart, at - partStart) == "..") return false;
+        partStart = at + 1;
     }
-    // Doubled slashes make empty parts, which lead nowhere.
-    for (std::size_t start = 0;;) {
-        const std::size_t end = std::min(name.find('/', start), name.size());
-        const std::string_view part = name.substr(start, end - start);
-        if (part == "..") return false;
-        if (end == name.size()) return part != ".";
-        start = end + 1;
-    }
+    const std::string_view last = name.substr(partStart);
+    return last != "." && last != "..";
 }
 
 DirectoryFiles::DirectoryFiles(std::string directory) : directory_(std::move(directory)) {
@@ -252,8 +315,9 @@ DirectoryFiles::DirectoryFiles(std::string directory) : directory_(std::move(dir
 }
 
 bool DirectoryFiles::isFileExist(std::string_view name) const {
-    return (!name.empty() && slots_[slotOf(name)] == name) ||
-           regularFile(JoinedPath(directory_, name).c_str()).has_value();
+    // The slot that slotOf finds holds the name or is free.
+    return (!name.empty() && !slots_[slotOf(name)].empty()) ||
+           regularFile(AT_FDCWD, JoinedPath(directory_, name).c_str()).has_value();
 }
 
 std::size_t DirectoryFiles::slotOf(std::string_view name) const {

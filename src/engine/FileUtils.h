@@ -25,6 +25,23 @@ struct FoundFile {
     FileVersion version;
 };
 
+// A directory held open, so that looking up a name in it walks only the name. Closed when it could not be
+// opened.
+class OpenDirectory {
+public:
+    OpenDirectory() = default;
+    explicit OpenDirectory(const std::string& path);
+    OpenDirectory(OpenDirectory&& other) noexcept;
+    OpenDirectory& operator=(OpenDirectory&& other) noexcept;
+    ~OpenDirectory();
+
+    // -1 when closed.
+    int descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_ = -1;
+};
+
 // Finds and reads the shipped files, and writes into the program's own directory.
 class FileUtils {
 public:
@@ -58,8 +75,14 @@ public:
     static bool isConfinedName(std::string_view name);
 
 private:
+    struct Located;
+    // Where `directory` + `name` lies: a relative path lies among the shipped files.
+    Located locate(std::string_view directory, std::string_view name) const;
+
     std::string writablePath_;
     std::string resourcePath_;
+    OpenDirectory writableDirectory_;
+    OpenDirectory resourceDirectory_;
 };
 
 // Answers isFileExist(directory + name) for many names, reading the directory once: a name that it lists as a

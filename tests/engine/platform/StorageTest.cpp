@@ -37,6 +37,40 @@ TEST_F(Files, FindsShippedFilesByNameAndOthersByFullPath) {
     }
 }
 
+// The answers are those of the moment, for files that others write or remove, in either directory.
+TEST_F(Files, LookUpsSeeWhatIsThereNow) {
+    FileUtils& files = *FileUtils::getInstance();
+    for (const char* name : {"shipped/a.png", "other/a.png", "b.png"}) {
+        ASSERT_TRUE(files.writeDataToFile(bytes(name), path(name)));
+    }
+    files.setResourcePath(path("shipped"));
+    EXPECT_TRUE(files.isFileExist("a.png"));
+    EXPECT_FALSE(files.isFileExist("c.png"));
+    EXPECT_FALSE(files.isFileExist(path(), "c.png"));
+    ASSERT_TRUE(files.writeDataToFile(bytes("c"), path("shipped/c.png")));
+    ASSERT_TRUE(files.writeDataToFile(bytes("c"), path("c.png")));
+    EXPECT_TRUE(files.isFileExist("c.png"));
+    EXPECT_EQ(files.fullPathForFilename("c.png"), path("shipped/c.png"));
+    EXPECT_EQ(files.findFile("c.png").value().path, path("shipped/c.png"));
+    for (const std::string& name :
+         std::vector<std::string>{"c.png", "/c.png", "./c.png",
+                                  "../" + fs::path(path()).parent_path().filename().string() + "/c.png"}) {
+        EXPECT_TRUE(files.isFileExist(path(), name)) << name;
+        EXPECT_TRUE(files.isFileExist(path() + name)) << name;
+    }
+    fs::remove(path("shipped/c.png"));
+    fs::remove(path("c.png"));
+    EXPECT_FALSE(files.isFileExist("c.png"));
+    EXPECT_FALSE(files.isFileExist(path(), "c.png"));
+    EXPECT_FALSE(files.isFileExist(path("c.png")));
+
+    files.setResourcePath(path("other"));
+    EXPECT_EQ(files.getDataFromFile("a.png"), bytes("other/a.png"));
+    EXPECT_EQ(files.getDataFromFile(path("b.png")), bytes("b.png"));
+    EXPECT_FALSE(files.isFileExist(path("shipped/"), "c.png"));
+    EXPECT_TRUE(files.isFileExist(path("shipped/"), "a.png"));
+}
+
 TEST_F(Files, TheUsersDirectoryLiesUnderTheDataHomeAndIsPrivate) {
     ::setenv("XDG_DATA_HOME", path("data").c_str(), 1);
     shutDownPlatform();

@@ -124,14 +124,15 @@ void readHosts(DantaInChim& in, Configuration& config) {
 }
 
 // A table without entries means that the client's own still holds.
-void readTable(DantaInChim& in, std::vector<std::string>& entries) {
+void readTable(DantaInChim& in, StringTable& entries) {
     const int count = in.readInt();
     if (count > 0) {
         entries.clear();
-        // Each entry takes at least its two bytes of length, which bounds a forged count.
-        entries.reserve(std::min(count, in.getRemaining() / 2));
+        // Each entry takes at least its two bytes of length, which bounds a forged count, and the texts
+        // together take less than what remains.
+        entries.reserve(std::min(count, in.getRemaining() / 2), in.getRemaining());
     }
-    for (int i = 0; i < count; ++i) entries.push_back(in.readString());
+    for (int i = 0; i < count; ++i) entries.push_back(in.readText());
 }
 
 void readCommerce(DantaInChim& in, Configuration& config) {

@@ -7,7 +7,7 @@
 
 namespace kovrane {
 
-std::string DantaInChim::readString() {
+std::string_view DantaInChim::readText() {
     const std::size_t start = position_;
     const int length = readShort();
     if (length >= 0 && require(length)) return takeText(length);
@@ -17,7 +17,7 @@ std::string DantaInChim::readString() {
 }
 
 double DantaInChim::readDouble() {
-    return Utils::stringToDouble(readString());
+    return Utils::stringToDouble(readText());
 }
 
 float DantaInChim::readFloat() {
@@ -58,8 +58,8 @@ std::uint32_t DantaInChim::readInteger(int width) {
     return value;
 }
 
-std::string DantaInChim::takeText(int length) {
-    std::string text(reinterpret_cast<const char*>(bytes_.data() + position_), length);
+std::string_view DantaInChim::takeText(int length) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes_.data() + position_), length);
     position_ += length;
     return text;
 }

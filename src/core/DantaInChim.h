@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -29,7 +30,9 @@ public:
     bool readFlag() { return readByte() == 1; }
     std::int16_t readShort() { return static_cast<std::int16_t>(readInteger(2)); }
     std::int32_t readInt() { return static_cast<std::int32_t>(readInteger(4)); }
-    std::string readString();
+    std::string readString() { return std::string(readText()); }
+    // readString without the copy: it stays valid until the message changes.
+    std::string_view readText();
     // A string that holds a decimal number; 0 when it holds none.
     double readDouble();
     // Four bytes of decimal text.
@@ -65,7 +68,7 @@ private:
     // Whether that many bytes remain; notes a short read when they do not.
     bool require(int count);
     std::uint32_t readInteger(int width);
-    std::string takeText(int length);
+    std::string_view takeText(int length);
 
     engine::Data bytes_;
     std::size_t position_ = 0;

@@ -1,5 +1,6 @@
 #include "core/Dispatcher.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace kovrane {
@@ -10,15 +11,28 @@ MessageHeader MessageHeader::read(DantaInChim& message) {
     return header;
 }
 
+Dispatcher::Dispatcher() {
+    // The client registers about 140, so it fills them without moving them.
+    constexpr std::size_t kUsualCount = 160;
+    slots_.reserve(kUsualCount);
+    handlers_.reserve(kUsualCount);
+}
+
 void Dispatcher::on(Command command, Handler handler) {
-    handlers_[command] = std::move(handler);
+    const auto place = std::ranges::lower_bound(slots_, command, {}, &Slot::command);
+    if (place != slots_.end() && place->command == command) {
+        handlers_[place->handler] = std::move(handler);
+        return;
+    }
+    slots_.insert(place, {command, static_cast<std::uint32_t>(handlers_.size())});
+    handlers_.push_back(std::move(handler));
 }
 
 bool Dispatcher::dispatch(Command command, DantaInChim& message) {
-    const auto found = handlers_.find(command);
-    if (found == handlers_.end()) return false;
-    // The handler may register another in its own place, so it runs on a copy.
-    const Handler handler = found->second;
+    const auto found = std::ranges::lower_bound(slots_, command, {}, &Slot::command);
+    if (found == slots_.end() || found->command != command) return false;
+    // The handler may register others, even one in its own place, so it runs on a copy.
+    const Handler handler = handlers_[found->handler];
     try {
         handler(message);
         return true;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <unordered_map>
+#include <vector>
 
 #include "core/Command.h"
 #include "core/DantaInChim.h"
@@ -24,6 +25,8 @@ class Dispatcher : public Singleton<Dispatcher> {
 public:
     using Handler = std::function<void(DantaInChim&)>;
 
+    Dispatcher();
+
     // Replaces the command's earlier handler.
     void on(Command command, Handler handler);
 
@@ -38,7 +41,14 @@ public:
     bool dispatch(Command command, DantaInChim& message);
 
 private:
-    std::unordered_map<Command, Handler> handlers_;
+    struct Slot {
+        Command command;
+        std::uint32_t handler;
+    };
+    // In the order of their commands, one each. They only point into handlers_, so that keeping them in order
+    // moves no handler.
+    std::vector<Slot> slots_;
+    std::vector<Handler> handlers_;
 };
 
 }  // namespace kovrane

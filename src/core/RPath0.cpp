@@ -10,16 +10,13 @@
 namespace kovrane {
 namespace {
 
-const std::string& entryAt(PathId id) {
-    static const std::string none;
-    const auto& entries = RPath0::getInstance()->entries;
-    const auto index = static_cast<std::size_t>(id);
-    return index < entries.size() ? entries[index] : none;
+std::string_view entryAt(PathId id) {
+    return RPath0::getInstance()->entries[static_cast<std::size_t>(id)];
 }
 
 // Reports an id that the table lacks.
-const std::string& pathEntry(PathId id) {
-    const std::string& name = entryAt(id);
+std::string_view pathEntry(PathId id) {
+    const std::string_view name = entryAt(id);
     if (name.empty()) TableObserver::get().onEmptyPath(id);
     return name;
 }
@@ -42,13 +39,13 @@ std::optional<std::string> locate(const std::string& name) {
 }  // namespace
 
 std::string getPath(PathId id) {
-    return pathEntry(id);
+    return std::string(pathEntry(id));
 }
 
 std::string resolveResourcePath(const std::string& name) {
     if (auto found = locate(name)) return *std::move(found);
     if (!name.empty()) TableObserver::get().onMissingFile(name);
-    return resolveSavePath(entryAt(PathId::Fallback));
+    return resolveSavePath(std::string(entryAt(PathId::Fallback)));
 }
 
 std::string resolveSavePath(const std::string& name) {
@@ -56,7 +53,10 @@ std::string resolveSavePath(const std::string& name) {
 }
 
 std::string imagePath(PathId id) {
-    return resolveResourcePath(pathEntry(id));
+    // Reused, so that a long name costs no allocation of its own.
+    thread_local std::string name;
+    name.assign(pathEntry(id));
+    return resolveResourcePath(name);
 }
 
 bool isInWritablePath(const std::string& name) {

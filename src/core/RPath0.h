@@ -1,17 +1,17 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "core/PathId.h"
 #include "core/Singleton.h"
+#include "core/StringTable.h"
 
 namespace kovrane {
 
 // The table of picture and sound file names, empty until the configuration fills it.
 class RPath0 : public Singleton<RPath0> {
 public:
-    std::vector<std::string> entries;
+    StringTable entries;
 };
 
 // The file name as the server sent it; empty for an id outside the table.

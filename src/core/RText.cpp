@@ -5,8 +5,7 @@
 namespace kovrane {
 
 std::string_view RText::find(TextId id) const {
-    const auto index = static_cast<std::size_t>(id);
-    return index < entries.size() ? std::string_view(entries[index]) : std::string_view();
+    return entries[static_cast<std::size_t>(id)];
 }
 
 std::string getText(TextId id) {

@@ -2,9 +2,9 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/Singleton.h"
+#include "core/StringTable.h"
 #include "core/TextId.h"
 
 namespace kovrane {
@@ -15,7 +15,7 @@ public:
     // For ids that may rightly have no text: unlike getText it does not report them.
     std::string_view find(TextId id) const;
 
-    std::vector<std::string> entries{"", " ", ":", ",", ".", "..", "*", ";", "-", ".:", ":."};
+    StringTable entries{"", " ", ":", ",", ".", "..", "*", ";", "-", ".:", ":."};
 };
 
 // Empty for an id outside the table.

@@ -21,13 +21,14 @@ constexpr std::array kLoadingScreenImages{PathId{21}, PathId{306}, PathId{307}};
 constexpr float kAddedFileRetrySeconds = 2;
 
 // Names come from the server, which may neither write outside the writable directory nor over the settings.
-bool mayBeSavedAs(const std::string& name) {
-    return FileUtils::isConfinedName(name) && name.find(engine::UserDefault::kFileName) == std::string::npos;
+bool mayBeSavedAs(std::string_view name) {
+    return FileUtils::isConfinedName(name) &&
+           name.find(engine::UserDefault::kFileName) == std::string_view::npos;
 }
 
 // An entry without a dot is a folder or a placeholder.
-bool needsDownload(const std::string& name, const engine::DirectoryFiles& downloads) {
-    return name.find('.') != std::string::npos && mayBeSavedAs(name) && !downloads.isFileExist(name);
+bool needsDownload(std::string_view name, const engine::DirectoryFiles& downloads) {
+    return name.find('.') != std::string_view::npos && mayBeSavedAs(name) && !downloads.isFileExist(name);
 }
 
 }  // namespace
@@ -55,12 +56,12 @@ int RunnableUrlPhoto::countTowardsScan(std::deque<FileSave>& files) const {
 
 void RunnableUrlPhoto::queueMissingResources() {
     const engine::DirectoryFiles downloads(FileUtils::getInstance()->getWritablePath());
-    const auto queueIfMissing = [this, &downloads](const std::string& name) {
-        if (needsDownload(name, downloads)) queue_.push_back({name, scan_});
+    const auto queueIfMissing = [this, &downloads](std::string_view name) {
+        if (needsDownload(name, downloads)) queue_.push_back({std::string(name), scan_});
     };
     // These go ahead so that the loading screen has something to show. They come again in their turn.
     for (const PathId image : kLoadingScreenImages) queueIfMissing(getPath(image));
-    for (const std::string& name : RPath0::getInstance()->entries) queueIfMissing(name);
+    for (const std::string_view name : RPath0::getInstance()->entries) queueIfMissing(name);
 }
 
 void RunnableUrlPhoto::addFile(const std::string& name) {

@@ -11,6 +11,12 @@ std::vector<const Ref*>& pool() {
     return *objects;
 }
 
+// A drained pool's vector, kept so that the next frame's pool need not grow from nothing.
+std::vector<const Ref*>& spare() {
+    static auto* const objects = new std::vector<const Ref*>;
+    return *objects;
+}
+
 }  // namespace
 
 Ref::Ref() {
@@ -45,7 +51,10 @@ std::weak_ptr<const void> Ref::lifeToken() const {
 
 void drainAutoreleasePool() {
     while (!pool().empty()) {
-        for (const Ref* object : std::exchange(pool(), {})) object->release();
+        std::vector<const Ref*> objects = std::exchange(pool(), std::move(spare()));
+        for (const Ref* object : objects) object->release();
+        objects.clear();
+        spare() = std::move(objects);
     }
 }
 

@@ -19,7 +19,9 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     if (const auto known = textures_.find(file); known != textures_.end()) return known->second;
     Image* image = Image::createWithFile(file);
     if (!image) return nullptr;
-    return textures_[file] = make<Texture2D>(*image, file);
+    Texture2D* texture = make<Texture2D>(*image, file);
+    textures_.emplace(texture->getFileName(), texture);
+    return texture;
 }
 
 void TextureCache::onFrameEnded() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/Image.h"
@@ -41,7 +42,8 @@ public:
     std::size_t getTextureCount() const { return textures_.size(); }
 
 private:
-    std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
+    // Each keyed by its own file name, which lives as long as the entry.
+    std::unordered_map<std::string_view, RefPtr<Texture2D>> textures_;
     bool removalDue_ = false;
 };
 

@@ -17,6 +17,7 @@ namespace kovrane {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 TEST(WindowSize, IsNineTenthsOfTheDesktop) {
@@ -94,7 +95,7 @@ protected:
 
 TEST_F(Launched, SaysHelloTakesTheConfigurationAndStoresItsFiles) {
     EXPECT_EQ(server.payloads(Command::Hello).size(), 1u);
-    EXPECT_EQ(RText::getInstance()->entries, server.config().texts);
+    EXPECT_THAT(RText::getInstance()->entries, ElementsAreArray(server.config().texts));
     EXPECT_FALSE(OState::getInstance()->isMiniGameMode());
     EXPECT_FALSE(OState::getInstance()->isDownloading());
     EXPECT_TRUE(isInWritablePath("photo.png"));

@@ -29,6 +29,29 @@ TEST_F(Dispatching, ASingletonThatWasReplacedStillGetsItsMessages) {
     EXPECT_THAT(Names::getInstance()->all, ElementsAre("Binh"));
 }
 
+TEST_F(Dispatching, AHandlerReplacedEvenByItselfRunsToItsEndAndOnlyItsSuccessorGetsTheNextMessage) {
+    Dispatcher& dispatcher = *Dispatcher::getInstance();
+    std::vector<std::string> seen;
+    dispatcher.on(Command::MessageLine,
+                  [&seen](DantaInChim& message) { seen.push_back("lost " + message.readString()); });
+    dispatcher.on(Command::MessageLine, [&](DantaInChim& message) {
+        // Registers many, so that the table moves while this one runs.
+        for (int command = 30000; command < 30100; ++command)
+            dispatcher.on(static_cast<Command>(command), [](DantaInChim&) {});
+        dispatcher.on(Command::MessageLine,
+                      [&seen](DantaInChim& later) { seen.push_back("new " + later.readString()); });
+        seen.push_back("old " + message.readString());
+    });
+    dispatcher.on(Command::ServerHello, [&seen](DantaInChim&) { seen.push_back("hello"); });
+
+    EXPECT_TRUE(receive(Command::MessageLine, "An"));
+    EXPECT_TRUE(receive(Command::MessageLine, "Binh"));
+    EXPECT_TRUE(receive(Command{30050}));
+    EXPECT_TRUE(receive(Command::ServerHello));
+    EXPECT_FALSE(receive(Command{30100}));
+    EXPECT_THAT(seen, ElementsAre("old An", "new Binh", "hello"));
+}
+
 TEST_F(Dispatching, TheHeaderEndsWhereThePayloadBegins) {
     DantaInChim whole = message(Int16{4097}, Int32{77}, Int32{5}, Byte{12});
     const MessageHeader header = MessageHeader::read(whole);

@@ -154,6 +154,35 @@ private:
 
 // With few children and with many, a child that removes a sibling or adds one changes nothing of the walk
 // over the others: the removed one is skipped, having left as it was removed, and the added one enters once.
+// Hands a node to the pool as it goes, and may drain the pool from inside the drain.
+class Handing : public Node {
+public:
+    ~Handing() override {
+        if (next) next->autorelease();
+        if (drains) drainAutoreleasePool();
+    }
+
+    Node* next = nullptr;
+    bool drains = false;
+};
+
+TEST_F(SceneGraphTest, DrainingReleasesWhatTheReleasedHandToThePoolEvenWhenOneDrainsItself) {
+    drainAutoreleasePool();
+    const std::size_t objectsBefore = Ref::liveCount();
+    for (const bool drains : {false, true}) {
+        for (int round = 0; round < 3; ++round) {
+            auto* first = new Handing;
+            auto* second = new Handing;
+            second->drains = drains;
+            second->next = new Node;
+            first->next = second;
+            first->autorelease();
+            drainAutoreleasePool();
+            EXPECT_EQ(Ref::liveCount(), objectsBefore) << drains << round;
+        }
+    }
+}
+
 TEST_F(SceneGraphTest, AChildEnteringOrLeavingMayChangeItsSiblings) {
     for (const int count : {3, 12}) {
         SCOPED_TRACE(count);

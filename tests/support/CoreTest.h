@@ -76,10 +76,10 @@ public:
     const std::set<std::string>& missing() const { return missing_; }
 
     static void setText(TextId id, std::string text) {
-        put(RText::getInstance()->entries, static_cast<int>(id), std::move(text));
+        RText::getInstance()->entries.set(static_cast<std::size_t>(id), text);
     }
     static void setPath(PathId id, std::string name) {
-        put(RPath0::getInstance()->entries, static_cast<int>(id), std::move(name));
+        RPath0::getInstance()->entries.set(static_cast<std::size_t>(id), name);
     }
     // Takes both tables back to what they hold before the configuration.
     static void forgetTables() {
@@ -110,11 +110,6 @@ private:
 
         std::vector<Request>& sent;
     };
-
-    static void put(std::vector<std::string>& entries, std::size_t index, std::string value) {
-        if (entries.size() <= index) entries.resize(index + 1);
-        entries[index] = std::move(value);
-    }
 
     std::vector<Request> sent_;
     std::set<std::string> missing_;

@@ -28,7 +28,7 @@ protected:
 
     void scan(const std::vector<std::string>& names) {
         for (const std::string& name : names) web.serve(name, "content of " + name);
-        RPath0::getInstance()->entries = names;
+        RPath0::getInstance()->entries.assign(names);
         downloads->startResourceDownload();
     }
 
@@ -128,10 +128,9 @@ protected:
         state().photoUrlPart1 = web.url() + "one/";
         state().photoUrlPart2 = web.url() + "two/";
         auto& texts = RText::getInstance()->entries;
-        texts.resize(355);
-        texts[12] = ".png";
-        texts[353] = "https://partner.example/";
-        texts[354] = "/picture";
+        texts.set(354, "/picture");
+        texts.set(12, ".png");
+        texts.set(353, "https://partner.example/");
         writeImage("picture.png", {6, 4});
         for (int id = 1; id <= 9; ++id) web.serve("one/" + std::to_string(id) + ".png", saved("picture.png"));
     }

@@ -219,6 +219,14 @@ TEST_F(Drawing, AScreenChangeLetsGoOfPicturesThatNothingHoldsOnceTheFrameEnds) {
     step();
     EXPECT_TRUE(showsSprite("dropped.png"));
     EXPECT_EQ(cache.getTextureCount(), 2u);
+
+    // The cache keeps the name it was asked for, whatever becomes of the caller's.
+    std::string asked = writeImage("asked.png", {2, 2});
+    Texture2D* added = cache.addImage(asked);
+    asked = kept;
+    EXPECT_EQ(cache.addImage(kept), shown);
+    EXPECT_EQ(cache.addImage(writableDirectory() + "asked.png"), added);
+    EXPECT_EQ(added->getFileName(), writableDirectory() + "asked.png");
 }
 
 TEST_F(Drawing, APictureThatOnlyClaimsToBeHugeTakesNoMemory) {

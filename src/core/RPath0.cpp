@@ -21,7 +21,7 @@ std::string_view pathEntry(PathId id) {
     return name;
 }
 
-std::optional<std::string> locate(const std::string& name) {
+std::optional<std::string> locate(std::string_view name) {
     if (name.empty()) return std::nullopt;
     const engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::array<std::string_view, 3> folders{
@@ -42,21 +42,19 @@ std::string getPath(PathId id) {
     return std::string(pathEntry(id));
 }
 
-std::string resolveResourcePath(const std::string& name) {
+std::string resolveResourcePath(std::string_view name) {
     if (auto found = locate(name)) return *std::move(found);
-    if (!name.empty()) TableObserver::get().onMissingFile(name);
-    return resolveSavePath(std::string(entryAt(PathId::Fallback)));
+    if (!name.empty()) TableObserver::get().onMissingFile(std::string(name));
+    return resolveSavePath(entryAt(PathId::Fallback));
 }
 
-std::string resolveSavePath(const std::string& name) {
-    return locate(name).value_or(name);
+std::string resolveSavePath(std::string_view name) {
+    if (auto found = locate(name)) return *std::move(found);
+    return std::string(name);
 }
 
 std::string imagePath(PathId id) {
-    // Reused, so that a long name costs no allocation of its own.
-    thread_local std::string name;
-    name.assign(pathEntry(id));
-    return resolveResourcePath(name);
+    return resolveResourcePath(pathEntry(id));
 }
 
 bool isInWritablePath(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/PathId.h"
 #include "core/Singleton.h"
@@ -19,8 +20,8 @@ std::string getPath(PathId id);
 
 // Looks for a file under its own name, in the resource folder and among the downloads, in that order. When it
 // is nowhere, resolveResourcePath answers the fallback file and resolveSavePath the name itself.
-std::string resolveResourcePath(const std::string& name);
-std::string resolveSavePath(const std::string& name);
+std::string resolveResourcePath(std::string_view name);
+std::string resolveSavePath(std::string_view name);
 
 // The file to load for an id: resolveResourcePath(getPath(id)).
 std::string imagePath(PathId id);

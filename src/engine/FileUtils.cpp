@@ -129,6 +129,12 @@ void removePartialFiles(const std::string& directory) {
     for (const std::string& name : below) removePartialFiles(directory + name + '/');
 }
 
+// Whether the directory held open has been removed since, so that its path may name another one now.
+bool isRemoved(int directory) {
+    struct stat status {};
+    return ::fstat(directory, &status) == 0 && status.st_nlink == 0;
+}
+
 }  // namespace
 
 OpenDirectory::OpenDirectory(const std::string& path)
@@ -156,8 +162,19 @@ struct FileUtils::Located {
     // What comes before `path` in the whole path.
     std::string_view prefix;
     JoinedPath path;
+    // The whole path, where the directory held open was removed and the name is looked up from the root.
+    std::string fromRoot;
 
-    std::optional<struct stat> regularFile() const { return engine::regularFile(directory, path.c_str()); }
+    const char* name() const { return fromRoot.empty() ? path.c_str() : fromRoot.c_str(); }
+
+    // A directory made again where one held open was removed is found by its path, as before it was held.
+    std::optional<struct stat> regularFile() {
+        std::optional<struct stat> status = engine::regularFile(directory, name());
+        if (status || directory == AT_FDCWD || !isRemoved(directory)) return status;
+        fromRoot = whole();
+        directory = AT_FDCWD;
+        return engine::regularFile(directory, name());
+    }
 
     std::string whole() const {
         std::string result;
@@ -208,12 +225,12 @@ FileUtils::FileUtils(const std::string& writableDirectory)
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    const Located file = locate({}, name);
+    Located file = locate({}, name);
     return file.regularFile() ? file.whole() : std::string();
 }
 
 std::optional<FoundFile> FileUtils::findFile(const std::string& name) const {
-    const Located file = locate({}, name);
+    Located file = locate({}, name);
     const std::optional<struct stat> status = file.regularFile();
     if (!status) return std::nullopt;
     return FoundFile{file.whole(), versionOf(*status)};
@@ -228,9 +245,9 @@ bool FileUtils::isFileExist(std::string_view directory, std::string_view name) c
 }
 
 Data FileUtils::getDataFromFile(const std::string& name) const {
-    const Located located = locate({}, name);
+    Located located = locate({}, name);
     if (!located.regularFile()) return {};
-    const int file = ::openat(located.directory, located.path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int file = ::openat(located.directory, located.name(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return {};
     struct stat status {};
     Data data;

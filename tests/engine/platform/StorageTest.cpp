@@ -71,6 +71,24 @@ TEST_F(Files, LookUpsSeeWhatIsThereNow) {
     EXPECT_TRUE(files.isFileExist(path("shipped/"), "a.png"));
 }
 
+// A directory that is removed and made again while the client runs holds what is written there afresh.
+TEST_F(Files, LookUpsFollowADirectoryThatWasMadeAgain) {
+    FileUtils& files = *FileUtils::getInstance();
+    ASSERT_TRUE(files.writeDataToFile(bytes("a"), path("shipped/a.png")));
+    files.setResourcePath(path("shipped"));
+    fs::remove_all(path());
+    for (const char* name : {"shipped/b.png", "b.png"}) {
+        ASSERT_TRUE(files.writeDataToFile(bytes("b"), path(name)));
+    }
+    EXPECT_TRUE(files.isFileExist("b.png"));
+    EXPECT_EQ(files.getDataFromFile("b.png"), bytes("b"));
+    EXPECT_EQ(files.fullPathForFilename("b.png"), path("shipped/b.png"));
+    EXPECT_TRUE(files.isFileExist(path("b.png")));
+    EXPECT_TRUE(files.isFileExist(path(), "b.png"));
+    EXPECT_EQ(files.getDataFromFile(path("b.png")), bytes("b"));
+    EXPECT_FALSE(files.isFileExist("a.png"));
+}
+
 TEST_F(Files, TheUsersDirectoryLiesUnderTheDataHomeAndIsPrivate) {
     ::setenv("XDG_DATA_HOME", path("data").c_str(), 1);
     shutDownPlatform();

@@ -24,8 +24,9 @@ void Dispatcher::on(Command command, Handler handler) {
         handlers_[place->handler] = std::move(handler);
         return;
     }
-    slots_.insert(place, {command, static_cast<std::uint32_t>(handlers_.size())});
+    // The handler goes in first, so that a slot never points past the handlers when growing fails.
     handlers_.push_back(std::move(handler));
+    slots_.insert(place, {command, static_cast<std::uint32_t>(handlers_.size() - 1)});
 }
 
 bool Dispatcher::dispatch(Command command, DantaInChim& message) {

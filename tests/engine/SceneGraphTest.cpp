@@ -152,8 +152,6 @@ private:
     std::string name_;
 };
 
-// With few children and with many, a child that removes a sibling or adds one changes nothing of the walk
-// over the others: the removed one is skipped, having left as it was removed, and the added one enters once.
 // Hands a node to the pool as it goes, and may drain the pool from inside the drain.
 class Handing : public Node {
 public:
@@ -183,6 +181,8 @@ TEST_F(SceneGraphTest, DrainingReleasesWhatTheReleasedHandToThePoolEvenWhenOneDr
     }
 }
 
+// With few children and with many, a child that removes a sibling or adds one changes nothing of the walk
+// over the others: the removed one is skipped, having left as it was removed, and the added one enters once.
 TEST_F(SceneGraphTest, AChildEnteringOrLeavingMayChangeItsSiblings) {
     for (const int count : {3, 12}) {
         SCOPED_TRACE(count);

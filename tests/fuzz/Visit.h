@@ -24,10 +24,6 @@ class AppDelegate;
 
 namespace kovrane::fuzz {
 
-// The whole client on a stepped clock, with the stand-in answering it in the same thread over a line in
-// memory, and its files served in the same thread, so that a visit takes milliseconds and runs the same way
-// every time. Each visit starts from nothing: fresh singletons, a fresh server and an empty writable
-// directory but for the art.
 // What a visit came to: the requests that the client sent, in order, and the texts that it showed at the end.
 struct Outcome {
     std::vector<std::pair<int, standin::Bytes>> requests;
@@ -36,6 +32,10 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
+// The whole client on a stepped clock, with the stand-in answering it in the same thread over a line in
+// memory, and its files served in the same thread, so that a visit takes milliseconds and runs the same way
+// every time. Each visit starts from nothing: fresh singletons, a fresh server and an empty writable
+// directory but for the art.
 class Visit {
 public:
     // No more game time than this passes in one program, however long it is.

@@ -162,6 +162,9 @@ struct FileUtils::Located {
     // What comes before `path` in the whole path.
     std::string_view prefix;
     JoinedPath path;
+    // The writable directory may be removed and made again while the client runs, by a player clearing it;
+    // the shipped files are not.
+    bool mayBeRemade = false;
     // The whole path, where the directory held open was removed and the name is looked up from the root.
     std::string fromRoot;
 
@@ -170,7 +173,7 @@ struct FileUtils::Located {
     // A directory made again where one held open was removed is found by its path, as before it was held.
     std::optional<struct stat> regularFile() {
         std::optional<struct stat> status = engine::regularFile(directory, name());
-        if (status || directory == AT_FDCWD || !isRemoved(directory)) return status;
+        if (status || !mayBeRemade || !isRemoved(directory)) return status;
         fromRoot = whole();
         directory = AT_FDCWD;
         return engine::regularFile(directory, name());
@@ -200,7 +203,7 @@ FileUtils::Located FileUtils::locate(std::string_view directory, std::string_vie
         const std::string_view first = head.substr(path.size());
         const std::string_view second = directory.empty() ? std::string_view() : name;
         if ((first.empty() ? second : first).starts_with('/')) continue;
-        return {open.descriptor(), path, JoinedPath(first, second)};
+        return {open.descriptor(), path, JoinedPath(first, second), &open == &writableDirectory_};
     }
     return {AT_FDCWD, {}, JoinedPath(directory, name)};
 }

@@ -71,22 +71,17 @@ TEST_F(Files, LookUpsSeeWhatIsThereNow) {
     EXPECT_TRUE(files.isFileExist(path("shipped/"), "a.png"));
 }
 
-// A directory that is removed and made again while the client runs holds what is written there afresh.
-TEST_F(Files, LookUpsFollowADirectoryThatWasMadeAgain) {
+// A player may clear the client's own directory while it runs; what it then downloads must be found again.
+TEST_F(Files, LookUpsFollowAWritableDirectoryThatWasMadeAgain) {
     FileUtils& files = *FileUtils::getInstance();
-    ASSERT_TRUE(files.writeDataToFile(bytes("a"), path("shipped/a.png")));
-    files.setResourcePath(path("shipped"));
+    ASSERT_TRUE(files.writeDataToFile(bytes("a"), path("a.png")));
     fs::remove_all(path());
-    for (const char* name : {"shipped/b.png", "b.png"}) {
-        ASSERT_TRUE(files.writeDataToFile(bytes("b"), path(name)));
-    }
-    EXPECT_TRUE(files.isFileExist("b.png"));
-    EXPECT_EQ(files.getDataFromFile("b.png"), bytes("b"));
-    EXPECT_EQ(files.fullPathForFilename("b.png"), path("shipped/b.png"));
+    ASSERT_TRUE(files.writeDataToFile(bytes("b"), path("b.png")));
     EXPECT_TRUE(files.isFileExist(path("b.png")));
     EXPECT_TRUE(files.isFileExist(path(), "b.png"));
+    EXPECT_EQ(files.fullPathForFilename(path("b.png")), path("b.png"));
     EXPECT_EQ(files.getDataFromFile(path("b.png")), bytes("b"));
-    EXPECT_FALSE(files.isFileExist("a.png"));
+    EXPECT_FALSE(files.isFileExist(path("a.png")));
 }
 
 TEST_F(Files, TheUsersDirectoryLiesUnderTheDataHomeAndIsPrivate) {

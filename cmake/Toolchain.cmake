@@ -27,6 +27,12 @@ endif()
 set(KOVRANE_UNTRACED "")
 if(KOVRANE_SANITIZERS MATCHES "fuzzer")
     set(KOVRANE_UNTRACED -fno-sanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table)
+    # Neither the build nor the compiler cache looks into the list, so its copy is named after its content:
+    # a change to it changes every command line.
+    file(MD5 ${CMAKE_CURRENT_LIST_DIR}/coverage-ignored.txt ignored)
+    set(ignored ${CMAKE_BINARY_DIR}/coverage-ignored-${ignored}.txt)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/coverage-ignored.txt ${ignored} COPYONLY)
+    add_compile_options(-fsanitize-coverage-ignorelist=${ignored})
 endif()
 
 find_program(CCACHE ccache)

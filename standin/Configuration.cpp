@@ -82,11 +82,6 @@ void writeLobby(Writer& out, const Configuration& c) {
     out.byte(c.betaNoticeEnabled).string(c.betaUrl).string(c.rowTextList).zeros(kByte);
 }
 
-void writeTable(Writer& out, const SharedTable& entries) {
-    out.int32(std::ssize(entries));
-    for (const std::string& entry : entries) out.string(entry);
-}
-
 void writeShop(Writer& out, const Configuration& c) {
     out.byte(c.paymentTab5Enabled)
         .byte(c.shopType5Enabled)
@@ -109,26 +104,40 @@ Configuration Configuration::standard(const std::string& webRoot) {
 }
 
 std::vector<std::string>& SharedTable::own() {
-    if (entries_.use_count() > 1) entries_ = std::make_shared<std::vector<std::string>>(*entries_);
-    return *entries_;
+    if (shared_.use_count() > 1) {
+        shared_ = std::make_shared<Shared>(shared_->entries);
+    } else {
+        const std::scoped_lock lock(shared_->guard);
+        shared_->encoded = Bytes();
+    }
+    return shared_->entries;
+}
+
+const Bytes& SharedTable::encoded() const {
+    const std::scoped_lock lock(shared_->guard);
+    if (shared_->encoded.empty()) {
+        std::size_t size = kInt;
+        for (const std::string& entry : shared_->entries) size += kString + entry.size();
+        Writer out(size);
+        out.int32(std::ssize(shared_->entries));
+        for (const std::string& entry : shared_->entries) out.string(entry);
+        shared_->encoded = std::move(out);
+    }
+    return shared_->encoded;
 }
 
 Bytes Configuration::encode() const {
-    const auto tableSize = [](const SharedTable& entries) {
-        std::size_t size = 0;
-        for (const std::string& entry : entries) size += 2 + entry.size();
-        return size;
-    };
+    if (miniGames) return Writer().byte(false);
+    const Bytes& pathBytes = paths.encoded();
+    const Bytes& textBytes = texts.encoded();
     // The tables are nearly all of it.
     constexpr std::size_t kFields = 1024;
-    Writer out(kFields + tableSize(paths) + tableSize(texts));
-    out.byte(!miniGames);
-    if (miniGames) return out;
+    Writer out(kFields + pathBytes.size() + textBytes.size());
+    out.byte(true);
     writeLimits(out, *this);
     writeFeatures(out, *this);
     writeLobby(out, *this);
-    writeTable(out, paths);
-    writeTable(out, texts);
+    out.raw(pathBytes).raw(textBytes);
     writeShop(out, *this);
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,32 +11,47 @@
 namespace standin {
 
 // A table of the configuration. Copies share one list until one of them is changed, so that a new server
-// copies none of the thousands of entries.
+// copies none of the thousands of entries. The list also keeps its encoding once asked for it, so that each
+// server that sends the same table copies those bytes instead of writing the entries one by one; servers may
+// ask for it on several threads at once.
 class SharedTable {
 public:
     SharedTable() : SharedTable(std::vector<std::string>()) {}
-    SharedTable(std::vector<std::string> entries)
-        : entries_(std::make_shared<std::vector<std::string>>(std::move(entries))) {}
+    SharedTable(std::vector<std::string> entries) : shared_(std::make_shared<Shared>(std::move(entries))) {}
     SharedTable(std::initializer_list<std::string> entries)
         : SharedTable(std::vector<std::string>(entries)) {}
 
-    operator const std::vector<std::string>&() const { return *entries_; }
-    std::size_t size() const { return entries_->size(); }
-    const std::string& operator[](std::size_t index) const { return (*entries_)[index]; }
-    auto begin() const { return entries_->begin(); }
-    auto end() const { return entries_->end(); }
+    operator const std::vector<std::string>&() const { return shared_->entries; }
+    std::size_t size() const { return shared_->entries.size(); }
+    const std::string& operator[](std::size_t index) const { return shared_->entries[index]; }
+    auto begin() const { return shared_->entries.begin(); }
+    auto end() const { return shared_->entries.end(); }
 
     void set(std::size_t index, std::string entry) { own()[index] = std::move(entry); }
     void push_back(std::string entry) { own().push_back(std::move(entry)); }
 
+    // The table as the configuration carries it: the number of entries, then each entry as a string. It lasts
+    // until this table is next changed.
+    const Bytes& encoded() const;
+
     friend bool operator==(const SharedTable& table, const std::vector<std::string>& entries) {
-        return *table.entries_ == entries;
+        return table.shared_->entries == entries;
     }
 
 private:
+    struct Shared {
+        explicit Shared(std::vector<std::string> list) : entries(std::move(list)) {}
+
+        std::vector<std::string> entries;
+        std::mutex guard;
+        // Empty until asked for: even an empty table has its count.
+        Bytes encoded;
+    };
+
+    // The entries, no longer shared with another table and with their encoding forgotten.
     std::vector<std::string>& own();
 
-    std::shared_ptr<std::vector<std::string>> entries_;
+    std::shared_ptr<Shared> shared_;
 };
 
 // What the stand-in tells the client in answer to its hello. The defaults switch on every feature that has a

@@ -1,4 +1,5 @@
 #include <sstream>
+#include <thread>
 
 #include "standin/Configuration.h"
 #include "standin/DataTables.h"
@@ -98,6 +99,46 @@ TEST(Configuration, ChangingOnesTablesLeavesTheOthersAlone) {
     EXPECT_EQ(changed.texts[1], "changed");
     EXPECT_NE(elsewhere.encode(), standard.encode());
     EXPECT_EQ(Configuration::standard("http://there/").encode(), elsewhere.encode());
+}
+
+// A table keeps its encoding while it is unchanged; changing it, alone or in a copy, must not send the old
+// one.
+TEST(Configuration, EncodesATableAgainOnceItChanged) {
+    const auto encoding = [](std::initializer_list<std::string> entries) {
+        Writer out;
+        out.int32(std::ssize(entries));
+        for (const std::string& entry : entries) out.string(entry);
+        return out.bytes();
+    };
+    SharedTable alone{"a", "b"};
+    EXPECT_EQ(alone.encoded(), encoding({"a", "b"}));
+    alone.set(1, "changed");
+    EXPECT_EQ(alone.encoded(), encoding({"a", "changed"}));
+    alone.push_back("");
+    EXPECT_EQ(alone.encoded(), encoding({"a", "changed", ""}));
+
+    SharedTable copy = alone;
+    copy.set(0, "copied");
+    EXPECT_EQ(copy.encoded(), encoding({"copied", "changed", ""}));
+    EXPECT_EQ(alone.encoded(), encoding({"a", "changed", ""}));
+    EXPECT_EQ(SharedTable().encoded(), encoding({}));
+}
+
+// Servers on several threads send the one standard configuration at once.
+TEST(Configuration, EncodesTheSharedTablesOnSeveralThreadsAlike) {
+    const Configuration standard = Configuration::standard("http://here/");
+    std::vector<Bytes> sent(4);
+    {
+        std::vector<std::jthread> servers;
+        for (Bytes& bytes : sent) {
+            servers.emplace_back([&bytes] { bytes = Configuration::standard("http://here/").encode(); });
+        }
+    }
+    for (const Bytes& bytes : sent) EXPECT_EQ(bytes, sent.front());
+    Configuration changed = standard;
+    changed.texts.set(1, "changed");
+    EXPECT_NE(changed.encode(), sent.front());
+    EXPECT_EQ(standard.encode(), sent.front());
 }
 
 TEST(DataTable, KeepsQuotedBlanksAndRefusesDisorder) {

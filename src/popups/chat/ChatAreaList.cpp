@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/OStyle.h"
+#include "model/LobbyView.h"
 #include "popups/chat/ChatRow.h"
 #include "ui/SpriteBuilders.h"
 
@@ -20,6 +21,9 @@ public:
 
     ChatChannel getKind() const { return channel_.kind; }
     const ChatMode& getChannel() const { return channel_; }
+    // The offer has read the chosen channel's lines when it chose it; a click selects with setSelected, which
+    // reads them.
+    void showChosen(bool chosen) { SelectableRow::setSelected(chosen); }
     void refreshLock() { lock_->setVisible(!OChat::mayWriteIn(channel_.kind)); }
 
 private:
@@ -31,20 +35,35 @@ private:
     RefPtr<engine::Sprite> lock_;
 };
 
-ChatAreaList::ChatAreaList(Callback<> onChosen)
-    : OList(OStyle::kChatListSize), onChosen_(std::move(onChosen)) {
+bool ChannelOffer::update() {
+    std::vector<ChatMode> offered = OChat::getInstance()->getChannels();
+    if (offered == channels) return false;
+    channels = std::move(offered);
+    chosen = OChat::getInstance()->currentChannel;
+    if (std::ranges::find(channels, chosen, &ChatMode::kind) != channels.end()) {
+        ChatMode{.kind = chosen}.markRead();
+        LobbyView::get().refreshBadges();
+    }
+    return true;
+}
+
+ChatAreaList::ChatAreaList(Callback<> onChosen, ChannelOffer offer)
+    : OList(OStyle::kChatListSize), onChosen_(std::move(onChosen)), offer_(std::move(offer)) {
+    if (!offer_.channels.empty()) showOffer();
     updateChannels();
 }
 
 void ChatAreaList::updateChannels() {
-    if (std::vector<ChatMode> offered = OChat::getInstance()->getChannels(); offered != channels_) {
-        channels_ = std::move(offered);
-        arrangeRows();
-        stackRows();
-        refreshSelection();
-    }
+    if (offer_.update()) showOffer();
     for (ChatAreaListItem* row : getRows<ChatAreaListItem>()) row->refreshLock();
     refreshUnread();
+}
+
+void ChatAreaList::showOffer() {
+    arrangeRows();
+    stackRows();
+    for (ChatAreaListItem* row : getRows<ChatAreaListItem>())
+        row->showChosen(row->getKind() == offer_.chosen);
 }
 
 // The rows of the channels that are still offered stay, since each costs the layout of its name: going from
@@ -53,11 +72,11 @@ void ChatAreaList::arrangeRows() {
     std::vector<ChatAreaListItem*> rows = getRows<ChatAreaListItem>();
     // A row taken out is gone at once, so it leaves the list first.
     std::erase_if(rows, [this](ChatAreaListItem* row) {
-        if (std::ranges::find(channels_, row->getChannel()) != channels_.end()) return false;
+        if (std::ranges::find(offer_.channels, row->getChannel()) != offer_.channels.end()) return false;
         row->removeFromParent();
         return true;
     });
-    for (const ChatMode& channel : channels_) {
+    for (const ChatMode& channel : offer_.channels) {
         const auto kept = std::ranges::find(rows, channel, &ChatAreaListItem::getChannel);
         if (kept != rows.end()) {
             (*kept)->getParent()->reorderChild(*kept, (*kept)->getLocalZOrder());

@@ -1,11 +1,16 @@
 #include "popups/chat/ChatWindow.h"
 
+#include <utility>
+
 #include "model/ChatView.h"
 #include "popups/chat/Chat.h"
 
 namespace kovrane {
 namespace {
 
+// The popup is built when it is first shown or opened on a conversation: until then nothing of it would be
+// seen, and a player who never opens the chat pays for none of it. The popup built then is the one that would
+// have followed every call since the first.
 class ChatWindow : public ChatView {
 public:
     void show() override {
@@ -19,6 +24,7 @@ public:
     void detach() override {
         if (chat_) chat_->close();
         chat_.reset();
+        offer_ = {};
     }
 
     // A new popup starts with all that OChat holds, so these three have nothing to tell one.
@@ -32,19 +38,31 @@ public:
         if (chat_) chat_->refreshUnreadCount(line);
     }
 
+    // A new popup lists every conversation that OChat holds.
     void onPrivateMessage(const std::shared_ptr<OPrivateChat>& conversation, bool open) override {
-        chat().onPrivateMessage(conversation, open);
+        if (chat_ || open) return chat().onPrivateMessage(conversation, open);
+        takeInFirstChannels();
     }
     void markUnreadPrivate() override { chat().markUnreadPrivate(); }
-    void updateChannels() override { chat().updateChannels(); }
+    void updateChannels() override {
+        if (chat_) return chat_->updateChannels();
+        offer_.update();
+    }
 
 private:
     Chat& chat() {
-        if (!chat_) chat_ = make<Chat>();
+        if (!chat_) chat_ = make<Chat>(std::exchange(offer_, {}));
         return *chat_;
     }
 
+    // The first call takes in the channels, as a popup built for it would.
+    void takeInFirstChannels() {
+        if (offer_.channels.empty()) offer_.update();
+    }
+
     RefPtr<Chat> chat_;
+    // The channels taken in while there is no popup.
+    ChannelOffer offer_;
 };
 
 }  // namespace

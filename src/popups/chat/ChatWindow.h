@@ -2,7 +2,7 @@
 
 namespace kovrane {
 
-// Gives OChat its popup, which lasts from the first screen after the login until the logout.
+// Gives OChat its popup, which lasts from the first time it is opened after the login until the logout.
 void installChatView();
 
 }  // namespace kovrane

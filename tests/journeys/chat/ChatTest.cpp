@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "core/RText.h"
 #include "engine/Label.h"
 #include "model/OChat.h"
@@ -129,6 +131,45 @@ TEST_F(ChatJourney, TheChannelsFollowTheScreenAndLockWhatMayOnlyBeRead) {
     hear(Channel::Lobby, regular(0), "Missed");
     openChat();
     EXPECT_EQ(count(kRowBadge), 2);
+}
+
+// The popup is built when it is first opened, yet it opens as one that followed every change of place: each
+// change chooses the current channel again, which reads its lines, and opening alone reads none.
+TEST_F(ChatJourney, OpensAsIfItHadFollowedEveryChangeOfPlace) {
+    std::vector<std::vector<std::string>> seen;
+    for (const bool openedInTheHall : {true, false}) {
+        SCOPED_TRACE(openedInTheHall);
+        if (seen.empty()) {
+            logIn();
+        } else {
+            restart();
+            ASSERT_TRUE(waitUntil([] { return screen() == Screen::Hall; }));
+        }
+        hear(Channel::Everyone, regular(0), "Before");
+        if (openedInTheHall) {
+            openChat();
+            goBack();
+        }
+        EXPECT_EQ(OChat::getInstance()->countUnread(), 1) << "opening the popup read nothing";
+        enterRoom(GameType::Sam);
+        EXPECT_EQ(OChat::getInstance()->countUnread(), 0);
+        hear(Channel::Everyone, regular(0), "After");
+        hear(Channel::Private, regular(1), "Psst");
+        EXPECT_EQ(OChat::getInstance()->countUnread(), 1);
+        openChat();
+
+        std::vector<std::string>& shown = seen.emplace_back();
+        shown.push_back(std::to_string(OChat::getInstance()->countUnread()) + " unread");
+        for (const auto& sights : {visibleLabels(), visibleSprites()}) {
+            for (const engine::Shown& sight : sights) {
+                std::ostringstream line;
+                line << sight.name << ' ' << sight.box.origin.x << ',' << sight.box.origin.y << ' '
+                     << sight.box.size.width << 'x' << sight.box.size.height;
+                shown.push_back(line.str());
+            }
+        }
+    }
+    EXPECT_EQ(seen.front(), seen.back());
 }
 
 TEST_F(ChatJourney, ShowsTheNewestLinesOfALongTalkAndAllOfAShortOne) {

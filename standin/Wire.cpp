@@ -109,12 +109,10 @@ std::optional<Request> takeRequest(Bytes& incoming) {
 }
 
 Bytes serverFrame(CommandId id, const Bytes& payload, int echo) {
-    return Writer(kServerHeaderSize + payload.size())
-        .int32(kServerHeaderSize + std::ssize(payload))
-        .int16(id.value)
-        .int32(echo)
-        .int32(0)
-        .raw(payload);
+    Writer frame(kServerHeaderSize + payload.size());
+    frame.int32(kServerHeaderSize + std::ssize(payload)).int16(id.value).int32(echo).int32(0).raw(payload);
+    // Returned by name, the frame is moved out; the reference that ends a chain of fields would be copied.
+    return frame;
 }
 
 }  // namespace standin

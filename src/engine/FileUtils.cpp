@@ -10,8 +10,8 @@
 #include <bit>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -133,6 +133,44 @@ void removePartialFiles(const std::string& directory) {
 bool isRemoved(int directory) {
     struct stat status {};
     return ::fstat(directory, &status) == 0 && status.st_nlink == 0;
+}
+
+// The most that one entry of a listing takes: its header and a name of the greatest length.
+constexpr std::size_t kLargestRecord = sizeof(dirent64) + 8;
+
+const dirent64& recordAt(const char* at) {
+    return *reinterpret_cast<const dirent64*>(at);
+}
+
+std::uint64_t eightBytesAt(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// A hash of a file name, taken eight bytes at a time: names are short, so it costs little more than reading
+// the name once.
+std::size_t hashOfName(std::string_view name) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
+    std::uint64_t hash = name.size();
+    const auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 32;
+    };
+    const char* at = name.data();
+    std::size_t left = name.size();
+    for (; left >= 8; left -= 8, at += 8) mix(eightBytesAt(at));
+    if (left > 0 && name.size() >= 8) {
+        // The last eight bytes, some of them taken again.
+        mix(eightBytesAt(name.data() + name.size() - 8));
+    } else if (left > 0) {
+        std::uint64_t word = 0;
+        for (std::size_t byte = 0; byte < left; ++byte) {
+            word |= std::uint64_t{static_cast<unsigned char>(at[byte])} << (8 * byte);
+        }
+        mix(word);
+    }
+    return static_cast<std::size_t>(hash);
 }
 
 }  // namespace
@@ -312,39 +350,62 @@ bool FileUtils::isConfinedName(std::string_view name) {
     return last != "." && last != "..";
 }
 
-DirectoryFiles::DirectoryFiles(std::string directory) : directory_(std::move(directory)) {
-    std::size_t count = 0;
-    if (DIR* const listing = ::opendir(directory_.c_str())) {
-        while (const dirent* entry = ::readdir(listing)) {
-            // A link or an entry of unknown kind is left to the look-up.
-            if (entry->d_type != DT_REG) continue;
-            names_ += entry->d_name;
-            names_ += '\0';
-            ++count;
+DirectoryListing::DirectoryListing(int directory) {
+    if (directory < 0) return;
+    // Room for a few hundred names in one call; a larger directory takes more.
+    std::size_t capacity = 32 * 1024;
+    std::size_t used = 0;
+    records_ = std::make_unique_for_overwrite<char[]>(capacity);
+    for (;;) {
+        if (capacity - used < kLargestRecord) {
+            auto larger = std::make_unique_for_overwrite<char[]>(2 * capacity);
+            std::copy_n(records_.get(), used, larger.get());
+            records_ = std::move(larger);
+            capacity *= 2;
         }
-        ::closedir(listing);
+        const ssize_t read = ::getdents64(directory, records_.get() + used, capacity - used);
+        if (read == 0) break;
+        if (read < 0) {
+            if (errno == EINTR) continue;
+            records_.reset();
+            return;
+        }
+        used += static_cast<std::size_t>(read);
     }
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < used; at += recordAt(records_.get() + at).d_reclen) ++count;
     // At most half full, so that a look-up seldom goes past its first slot.
     slots_.resize(std::bit_ceil(2 * count + 1));
-    for (std::size_t start = 0; start < names_.size();) {
-        const std::size_t end = names_.find('\0', start);
-        const std::string_view name(names_.data() + start, end - start);
-        slots_[slotOf(name)] = name;
-        start = end + 1;
+    for (std::size_t at = 0; at < used;) {
+        const dirent64& record = recordAt(records_.get() + at);
+        const std::string_view name = record.d_name;
+        slots_[slotOf(name)] = {name, record.d_type == DT_REG ? Entry::PlainFile : Entry::Other};
+        at += record.d_reclen;
     }
+    read_ = true;
+}
+
+DirectoryListing::Entry DirectoryListing::find(std::string_view name) const {
+    return name.empty() || !read_ ? Entry::Missing : slots_[slotOf(name)].entry;
+}
+
+std::size_t DirectoryListing::slotOf(std::string_view name) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = hashOfName(name) & mask;
+    while (!slots_[slot].name.empty() && slots_[slot].name != name) slot = (slot + 1) & mask;
+    return slot;
+}
+
+DirectoryFiles::DirectoryFiles(std::string directory)
+    : directory_(std::move(directory)), listing_(OpenDirectory(directory_).descriptor()) {}
+
+bool DirectoryFiles::listsFile(std::string_view name) const {
+    return listing_.find(name) == DirectoryListing::Entry::PlainFile;
 }
 
 bool DirectoryFiles::isFileExist(std::string_view name) const {
-    // The slot that slotOf finds holds the name or is free.
-    return (!name.empty() && !slots_[slotOf(name)].empty()) ||
-           regularFile(AT_FDCWD, JoinedPath(directory_, name).c_str()).has_value();
-}
-
-std::size_t DirectoryFiles::slotOf(std::string_view name) const {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = std::hash<std::string_view>()(name) & mask;
-    while (!slots_[slot].empty() && slots_[slot] != name) slot = (slot + 1) & mask;
-    return slot;
+    // A link or an entry of unknown kind is left to the look-up, as is whatever came after the listing.
+    return listsFile(name) || regularFile(AT_FDCWD, JoinedPath(directory_, name).c_str()).has_value();
 }
 
 }  // namespace engine

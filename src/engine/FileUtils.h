@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,6 +41,38 @@ public:
 
 private:
     int descriptor_ = -1;
+};
+
+// The entries of one directory as a single reading found them, looked up in memory. It knows the kind of an
+// entry only where the directory tells it.
+class DirectoryListing {
+public:
+    enum class Entry : std::uint8_t { Missing, PlainFile, Other };
+
+    // Holds nothing, as for a directory that could not be read.
+    DirectoryListing() = default;
+    // Reads the directory held open as `directory`, which has not been read from before. Nothing is held when
+    // it is closed (-1) or the reading fails part of the way.
+    explicit DirectoryListing(int directory);
+
+    bool isRead() const { return read_; }
+    // What the directory holds under `name`, one part of a path. Missing also when nothing was read.
+    Entry find(std::string_view name) const;
+
+private:
+    struct Slot {
+        std::string_view name;
+        Entry entry = Entry::Missing;
+    };
+
+    // The slot that holds `name`, or the free one where it would go.
+    std::size_t slotOf(std::string_view name) const;
+
+    // The records as the system gave them; the slots' names point into them.
+    std::unique_ptr<char[]> records_;
+    // By the hash of the name; no name is empty, so an empty one marks a free slot.
+    std::vector<Slot> slots_;
+    bool read_ = false;
 };
 
 // Finds and reads the shipped files, and writes into the program's own directory.
@@ -95,17 +128,13 @@ public:
     DirectoryFiles(const DirectoryFiles&) = delete;
     DirectoryFiles& operator=(const DirectoryFiles&) = delete;
 
+    // Whether the directory listed `name` as a plain file, which isFileExist then finds without a look-up.
+    bool listsFile(std::string_view name) const;
     bool isFileExist(std::string_view name) const;
 
 private:
-    // The slot that holds `name`, or the free one where it would go.
-    std::size_t slotOf(std::string_view name) const;
-
     std::string directory_;
-    // The plain files' names, each followed by a NUL.
-    std::string names_;
-    // Views of them by their hash; no name is empty, so an empty view marks a free slot.
-    std::vector<std::string_view> slots_;
+    DirectoryListing listing_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
@@ -143,6 +144,20 @@ TEST_F(Files, ManyNamesInOneDirectoryAreFoundAsOneByOne) {
         EXPECT_EQ(listed.isFileExist(name), files.isFileExist(directory + name)) << name;
     }
     EXPECT_FALSE(DirectoryFiles(path("none/")).isFileExist("a.png"));
+}
+
+// More names than the system gives in one reading, each of them long.
+TEST_F(Files, AListingHoldsEveryNameOfALargeDirectory) {
+    const std::string directory = path("many/");
+    fs::create_directory(directory);
+    const auto nameOf = [](int number) { return std::string(200, 'n') + std::to_string(number) + ".png"; };
+    constexpr int kCount = 600;
+    for (int number = 0; number < kCount; number += 2) std::ofstream(directory + nameOf(number)).put('x');
+
+    const DirectoryFiles listed(directory);
+    for (int number = 0; number < kCount; ++number) {
+        ASSERT_EQ(listed.listsFile(nameOf(number)), number % 2 == 0) << number;
+    }
 }
 
 TEST_F(Files, AStartRemovesPartialFilesAtAnyDepthButNotBeyondALink) {

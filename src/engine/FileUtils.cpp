@@ -205,11 +205,41 @@ struct FileUtils::Located {
     bool mayBeRemade = false;
     // The whole path, where the directory held open was removed and the name is looked up from the root.
     std::string fromRoot;
+    // What the directory held open is known to hold, where it is the shipped files'.
+    const DirectoryListing* listing = nullptr;
 
     const char* name() const { return fromRoot.empty() ? path.c_str() : fromRoot.c_str(); }
 
-    // A directory made again where one held open was removed is found by its path, as before it was held.
+    // Whether the path names a file, where the listing tells it without a look-up: a name that it lists as a
+    // plain file is one, and nothing lies under a name that it lacks or under a plain file. Links, folders
+    // and entries of unknown kind are looked up, and so is a path that leaves the directory.
+    std::optional<bool> listedAsFile() const {
+        if (!listing || !listing->isRead()) return std::nullopt;
+        // The system reads the path up to a NUL.
+        const std::string_view whole = path.c_str();
+        const std::size_t slash = whole.find('/');
+        const std::string_view first = whole.substr(0, slash);
+        if (first == "." || first == "..") return std::nullopt;
+        switch (listing->find(first)) {
+            case DirectoryListing::Entry::Missing: return false;
+            case DirectoryListing::Entry::PlainFile: return slash == std::string_view::npos;
+            case DirectoryListing::Entry::Other: break;
+        }
+        return std::nullopt;
+    }
+
+    bool exists() {
+        const std::optional<bool> listed = listedAsFile();
+        return listed ? *listed : lookUp().has_value();
+    }
+
+    // Looked up only where the listing does not say that there is no such file.
     std::optional<struct stat> regularFile() {
+        return listedAsFile() == std::optional(false) ? std::nullopt : lookUp();
+    }
+
+    // A directory made again where one held open was removed is found by its path, as before it was held.
+    std::optional<struct stat> lookUp() {
         std::optional<struct stat> status = engine::regularFile(directory, name());
         if (status || !mayBeRemade || !isRemoved(directory)) return status;
         fromRoot = whole();
@@ -230,7 +260,10 @@ FileUtils::Located FileUtils::locate(std::string_view directory, std::string_vie
     if (!head.starts_with('/')) {
         if (resourceDirectory_.descriptor() < 0)
             return {AT_FDCWD, {}, JoinedPath(resourcePath_, directory, name)};
-        return {resourceDirectory_.descriptor(), resourcePath_, JoinedPath(directory, name)};
+        return {.directory = resourceDirectory_.descriptor(),
+                .prefix = resourcePath_,
+                .path = JoinedPath(directory, name),
+                .listing = &shippedFiles_};
     }
     // A path that begins with a directory held open is looked up from there, unless what follows begins with
     // "/" and so would not stay inside it.
@@ -241,7 +274,12 @@ FileUtils::Located FileUtils::locate(std::string_view directory, std::string_vie
         const std::string_view first = head.substr(path.size());
         const std::string_view second = directory.empty() ? std::string_view() : name;
         if ((first.empty() ? second : first).starts_with('/')) continue;
-        return {open.descriptor(), path, JoinedPath(first, second), &open == &writableDirectory_};
+        const bool isWritable = &open == &writableDirectory_;
+        return {.directory = open.descriptor(),
+                .prefix = path,
+                .path = JoinedPath(first, second),
+                .mayBeRemade = isWritable,
+                .listing = isWritable ? nullptr : &shippedFiles_};
     }
     return {AT_FDCWD, {}, JoinedPath(directory, name)};
 }
@@ -262,12 +300,12 @@ FileUtils::FileUtils(const std::string& writableDirectory)
     }
     removePartialFiles(writablePath_);
     writableDirectory_ = OpenDirectory(writablePath_);
-    resourceDirectory_ = OpenDirectory(resourcePath_);
+    openResourceDirectory();
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     Located file = locate({}, name);
-    return file.regularFile() ? file.whole() : std::string();
+    return file.exists() ? file.whole() : std::string();
 }
 
 std::optional<FoundFile> FileUtils::findFile(const std::string& name) const {
@@ -282,7 +320,7 @@ bool FileUtils::isFileExist(std::string_view name) const {
 }
 
 bool FileUtils::isFileExist(std::string_view directory, std::string_view name) const {
-    return locate(directory, name).regularFile().has_value();
+    return locate(directory, name).exists();
 }
 
 Data FileUtils::getDataFromFile(const std::string& name) const {
@@ -302,7 +340,12 @@ Data FileUtils::getDataFromFile(const std::string& name) const {
 
 void FileUtils::setResourcePath(const std::string& directory) {
     resourcePath_ = asDirectory(directory);
+    openResourceDirectory();
+}
+
+void FileUtils::openResourceDirectory() {
     resourceDirectory_ = OpenDirectory(resourcePath_);
+    shippedFiles_ = DirectoryListing(resourceDirectory_.descriptor());
 }
 
 bool FileUtils::writeDataToFile(std::span<const std::uint8_t> data, const std::string& fullPath) {

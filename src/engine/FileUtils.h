@@ -75,7 +75,9 @@ private:
     bool read_ = false;
 };
 
-// Finds and reads the shipped files, and writes into the program's own directory.
+// Finds and reads the shipped files, and writes into the program's own directory. The shipped files are the
+// program's own and do not change while it runs, so their directory is listed once, when it is set, and a
+// name is looked for there in memory first.
 class FileUtils {
 public:
     static FileUtils* getInstance();
@@ -111,11 +113,13 @@ private:
     struct Located;
     // Where `directory` + `name` lies: a relative path lies among the shipped files.
     Located locate(std::string_view directory, std::string_view name) const;
+    void openResourceDirectory();
 
     std::string writablePath_;
     std::string resourcePath_;
     OpenDirectory writableDirectory_;
     OpenDirectory resourceDirectory_;
+    DirectoryListing shippedFiles_;
 };
 
 // Answers isFileExist(directory + name) for many names, reading the directory once: a name that it lists as a

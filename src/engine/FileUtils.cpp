@@ -54,7 +54,7 @@ public:
         if (size_ >= local_.size()) long_.resize(size_);
         char* out = data();
         for (const std::string_view piece : {first, second, third}) {
-            out = std::copy(piece.begin(), piece.end(), out);
+            if (!piece.empty()) out = std::copy(piece.begin(), piece.end(), out);
         }
         *out = '\0';
     }
@@ -195,6 +195,22 @@ OpenDirectory::~OpenDirectory() {
 
 // A path as the system is given it: relative to `directory` where that is one held open.
 struct FileUtils::Located {
+    // Where the path is looked up from.
+    struct Base {
+        int directory = AT_FDCWD;
+        std::string_view prefix;
+        bool mayBeRemade = false;
+        const DirectoryListing* listing = nullptr;
+    };
+
+    // Not an aggregate, so that the path's buffer is not cleared before it is filled.
+    Located(const Base& base, std::string_view first, std::string_view second, std::string_view third = {})
+        : directory(base.directory),
+          prefix(base.prefix),
+          path(first, second, third),
+          mayBeRemade(base.mayBeRemade),
+          listing(base.listing) {}
+
     // AT_FDCWD when `path` is the whole path.
     int directory;
     // What comes before `path` in the whole path.
@@ -202,11 +218,11 @@ struct FileUtils::Located {
     JoinedPath path;
     // The writable directory may be removed and made again while the client runs, by a player clearing it;
     // the shipped files are not.
-    bool mayBeRemade = false;
+    bool mayBeRemade;
+    // What the directory held open is known to hold, where it is the shipped files'.
+    const DirectoryListing* listing;
     // The whole path, where the directory held open was removed and the name is looked up from the root.
     std::string fromRoot;
-    // What the directory held open is known to hold, where it is the shipped files'.
-    const DirectoryListing* listing = nullptr;
 
     const char* name() const { return fromRoot.empty() ? path.c_str() : fromRoot.c_str(); }
 
@@ -258,12 +274,12 @@ struct FileUtils::Located {
 FileUtils::Located FileUtils::locate(std::string_view directory, std::string_view name) const {
     const std::string_view head = directory.empty() ? name : directory;
     if (!head.starts_with('/')) {
-        if (resourceDirectory_.descriptor() < 0)
-            return {AT_FDCWD, {}, JoinedPath(resourcePath_, directory, name)};
-        return {.directory = resourceDirectory_.descriptor(),
-                .prefix = resourcePath_,
-                .path = JoinedPath(directory, name),
-                .listing = &shippedFiles_};
+        if (resourceDirectory_.descriptor() < 0) return {{}, resourcePath_, directory, name};
+        return {{.directory = resourceDirectory_.descriptor(),
+                 .prefix = resourcePath_,
+                 .listing = &shippedFiles_},
+                directory,
+                name};
     }
     // A path that begins with a directory held open is looked up from there, unless what follows begins with
     // "/" and so would not stay inside it.
@@ -275,13 +291,14 @@ FileUtils::Located FileUtils::locate(std::string_view directory, std::string_vie
         const std::string_view second = directory.empty() ? std::string_view() : name;
         if ((first.empty() ? second : first).starts_with('/')) continue;
         const bool isWritable = &open == &writableDirectory_;
-        return {.directory = open.descriptor(),
-                .prefix = path,
-                .path = JoinedPath(first, second),
-                .mayBeRemade = isWritable,
-                .listing = isWritable ? nullptr : &shippedFiles_};
+        return {{.directory = open.descriptor(),
+                 .prefix = path,
+                 .mayBeRemade = isWritable,
+                 .listing = isWritable ? nullptr : &shippedFiles_},
+                first,
+                second};
     }
-    return {AT_FDCWD, {}, JoinedPath(directory, name)};
+    return {{}, directory, name};
 }
 
 FileUtils* FileUtils::getInstance() {

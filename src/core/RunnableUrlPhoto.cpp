@@ -26,9 +26,11 @@ bool mayBeSavedAs(std::string_view name) {
            name.find(engine::UserDefault::kFileName) == std::string_view::npos;
 }
 
-// An entry without a dot is a folder or a placeholder.
+// An entry without a dot is a folder or a placeholder. A name that the directory lists lies in it already, so
+// only the others need the checks of the name before they are looked up.
 bool needsDownload(std::string_view name, const engine::DirectoryFiles& downloads) {
-    return name.find('.') != std::string_view::npos && mayBeSavedAs(name) && !downloads.isFileExist(name);
+    return name.find('.') != std::string_view::npos && !downloads.listsFile(name) && mayBeSavedAs(name) &&
+           !downloads.isFileExist(name);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include <bit>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -54,7 +54,7 @@ public:
         if (size_ >= local_.size()) long_.resize(size_);
         char* out = data();
         for (const std::string_view piece : {first, second, third}) {
-            out = std::copy(piece.begin(), piece.end(), out);
+            if (!piece.empty()) out = std::copy(piece.begin(), piece.end(), out);
         }
         *out = '\0';
     }
@@ -135,6 +135,44 @@ bool isRemoved(int directory) {
     return ::fstat(directory, &status) == 0 && status.st_nlink == 0;
 }
 
+// The most that one entry of a listing takes: its header and a name of the greatest length.
+constexpr std::size_t kLargestRecord = sizeof(dirent64) + 8;
+
+const dirent64& recordAt(const char* at) {
+    return *reinterpret_cast<const dirent64*>(at);
+}
+
+std::uint64_t eightBytesAt(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// A hash of a file name, taken eight bytes at a time: names are short, so it costs little more than reading
+// the name once.
+std::size_t hashOfName(std::string_view name) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
+    std::uint64_t hash = name.size();
+    const auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 32;
+    };
+    const char* at = name.data();
+    std::size_t left = name.size();
+    for (; left >= 8; left -= 8, at += 8) mix(eightBytesAt(at));
+    if (left > 0 && name.size() >= 8) {
+        // The last eight bytes, some of them taken again.
+        mix(eightBytesAt(name.data() + name.size() - 8));
+    } else if (left > 0) {
+        std::uint64_t word = 0;
+        for (std::size_t byte = 0; byte < left; ++byte) {
+            word |= std::uint64_t{static_cast<unsigned char>(at[byte])} << (8 * byte);
+        }
+        mix(word);
+    }
+    return static_cast<std::size_t>(hash);
+}
+
 }  // namespace
 
 OpenDirectory::OpenDirectory(const std::string& path)
@@ -157,6 +195,22 @@ OpenDirectory::~OpenDirectory() {
 
 // A path as the system is given it: relative to `directory` where that is one held open.
 struct FileUtils::Located {
+    // Where the path is looked up from.
+    struct Base {
+        int directory = AT_FDCWD;
+        std::string_view prefix;
+        bool mayBeRemade = false;
+        const DirectoryListing* listing = nullptr;
+    };
+
+    // Not an aggregate, so that the path's buffer is not cleared before it is filled.
+    Located(const Base& base, std::string_view first, std::string_view second, std::string_view third = {})
+        : directory(base.directory),
+          prefix(base.prefix),
+          path(first, second, third),
+          mayBeRemade(base.mayBeRemade),
+          listing(base.listing) {}
+
     // AT_FDCWD when `path` is the whole path.
     int directory;
     // What comes before `path` in the whole path.
@@ -164,14 +218,44 @@ struct FileUtils::Located {
     JoinedPath path;
     // The writable directory may be removed and made again while the client runs, by a player clearing it;
     // the shipped files are not.
-    bool mayBeRemade = false;
+    bool mayBeRemade;
+    // What the directory held open is known to hold, where it is the shipped files'.
+    const DirectoryListing* listing;
     // The whole path, where the directory held open was removed and the name is looked up from the root.
     std::string fromRoot;
 
     const char* name() const { return fromRoot.empty() ? path.c_str() : fromRoot.c_str(); }
 
-    // A directory made again where one held open was removed is found by its path, as before it was held.
+    // Whether the path names a file, where the listing tells it without a look-up: a name that it lists as a
+    // plain file is one, and nothing lies under a name that it lacks or under a plain file. Links, folders
+    // and entries of unknown kind are looked up, and so is a path that leaves the directory.
+    std::optional<bool> listedAsFile() const {
+        if (!listing || !listing->isRead()) return std::nullopt;
+        // The system reads the path up to a NUL.
+        const std::string_view whole = path.c_str();
+        const std::size_t slash = whole.find('/');
+        const std::string_view first = whole.substr(0, slash);
+        if (first == "." || first == "..") return std::nullopt;
+        switch (listing->find(first)) {
+            case DirectoryListing::Entry::Missing: return false;
+            case DirectoryListing::Entry::PlainFile: return slash == std::string_view::npos;
+            case DirectoryListing::Entry::Other: break;
+        }
+        return std::nullopt;
+    }
+
+    bool exists() {
+        const std::optional<bool> listed = listedAsFile();
+        return listed ? *listed : lookUp().has_value();
+    }
+
+    // Looked up only where the listing does not say that there is no such file.
     std::optional<struct stat> regularFile() {
+        return listedAsFile() == std::optional(false) ? std::nullopt : lookUp();
+    }
+
+    // A directory made again where one held open was removed is found by its path, as before it was held.
+    std::optional<struct stat> lookUp() {
         std::optional<struct stat> status = engine::regularFile(directory, name());
         if (status || !mayBeRemade || !isRemoved(directory)) return status;
         fromRoot = whole();
@@ -190,9 +274,12 @@ struct FileUtils::Located {
 FileUtils::Located FileUtils::locate(std::string_view directory, std::string_view name) const {
     const std::string_view head = directory.empty() ? name : directory;
     if (!head.starts_with('/')) {
-        if (resourceDirectory_.descriptor() < 0)
-            return {AT_FDCWD, {}, JoinedPath(resourcePath_, directory, name)};
-        return {resourceDirectory_.descriptor(), resourcePath_, JoinedPath(directory, name)};
+        if (resourceDirectory_.descriptor() < 0) return {{}, resourcePath_, directory, name};
+        return {{.directory = resourceDirectory_.descriptor(),
+                 .prefix = resourcePath_,
+                 .listing = &shippedFiles_},
+                directory,
+                name};
     }
     // A path that begins with a directory held open is looked up from there, unless what follows begins with
     // "/" and so would not stay inside it.
@@ -203,9 +290,15 @@ FileUtils::Located FileUtils::locate(std::string_view directory, std::string_vie
         const std::string_view first = head.substr(path.size());
         const std::string_view second = directory.empty() ? std::string_view() : name;
         if ((first.empty() ? second : first).starts_with('/')) continue;
-        return {open.descriptor(), path, JoinedPath(first, second), &open == &writableDirectory_};
+        const bool isWritable = &open == &writableDirectory_;
+        return {{.directory = open.descriptor(),
+                 .prefix = path,
+                 .mayBeRemade = isWritable,
+                 .listing = isWritable ? nullptr : &shippedFiles_},
+                first,
+                second};
     }
-    return {AT_FDCWD, {}, JoinedPath(directory, name)};
+    return {{}, directory, name};
 }
 
 FileUtils* FileUtils::getInstance() {
@@ -224,12 +317,12 @@ FileUtils::FileUtils(const std::string& writableDirectory)
     }
     removePartialFiles(writablePath_);
     writableDirectory_ = OpenDirectory(writablePath_);
-    resourceDirectory_ = OpenDirectory(resourcePath_);
+    openResourceDirectory();
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     Located file = locate({}, name);
-    return file.regularFile() ? file.whole() : std::string();
+    return file.exists() ? file.whole() : std::string();
 }
 
 std::optional<FoundFile> FileUtils::findFile(const std::string& name) const {
@@ -244,7 +337,7 @@ bool FileUtils::isFileExist(std::string_view name) const {
 }
 
 bool FileUtils::isFileExist(std::string_view directory, std::string_view name) const {
-    return locate(directory, name).regularFile().has_value();
+    return locate(directory, name).exists();
 }
 
 Data FileUtils::getDataFromFile(const std::string& name) const {
@@ -264,7 +357,12 @@ Data FileUtils::getDataFromFile(const std::string& name) const {
 
 void FileUtils::setResourcePath(const std::string& directory) {
     resourcePath_ = asDirectory(directory);
+    openResourceDirectory();
+}
+
+void FileUtils::openResourceDirectory() {
     resourceDirectory_ = OpenDirectory(resourcePath_);
+    shippedFiles_ = DirectoryListing(resourceDirectory_.descriptor());
 }
 
 bool FileUtils::writeDataToFile(std::span<const std::uint8_t> data, const std::string& fullPath) {
@@ -312,39 +410,62 @@ bool FileUtils::isConfinedName(std::string_view name) {
     return last != "." && last != "..";
 }
 
-DirectoryFiles::DirectoryFiles(std::string directory) : directory_(std::move(directory)) {
-    std::size_t count = 0;
-    if (DIR* const listing = ::opendir(directory_.c_str())) {
-        while (const dirent* entry = ::readdir(listing)) {
-            // A link or an entry of unknown kind is left to the look-up.
-            if (entry->d_type != DT_REG) continue;
-            names_ += entry->d_name;
-            names_ += '\0';
-            ++count;
+DirectoryListing::DirectoryListing(int directory) {
+    if (directory < 0) return;
+    // Room for a few hundred names in one call; a larger directory takes more.
+    std::size_t capacity = 32 * 1024;
+    std::size_t used = 0;
+    records_ = std::make_unique_for_overwrite<char[]>(capacity);
+    for (;;) {
+        if (capacity - used < kLargestRecord) {
+            auto larger = std::make_unique_for_overwrite<char[]>(2 * capacity);
+            std::copy_n(records_.get(), used, larger.get());
+            records_ = std::move(larger);
+            capacity *= 2;
         }
-        ::closedir(listing);
+        const ssize_t read = ::getdents64(directory, records_.get() + used, capacity - used);
+        if (read == 0) break;
+        if (read < 0) {
+            if (errno == EINTR) continue;
+            records_.reset();
+            return;
+        }
+        used += static_cast<std::size_t>(read);
     }
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < used; at += recordAt(records_.get() + at).d_reclen) ++count;
     // At most half full, so that a look-up seldom goes past its first slot.
     slots_.resize(std::bit_ceil(2 * count + 1));
-    for (std::size_t start = 0; start < names_.size();) {
-        const std::size_t end = names_.find('\0', start);
-        const std::string_view name(names_.data() + start, end - start);
-        slots_[slotOf(name)] = name;
-        start = end + 1;
+    for (std::size_t at = 0; at < used;) {
+        const dirent64& record = recordAt(records_.get() + at);
+        const std::string_view name = record.d_name;
+        slots_[slotOf(name)] = {name, record.d_type == DT_REG ? Entry::PlainFile : Entry::Other};
+        at += record.d_reclen;
     }
+    read_ = true;
+}
+
+DirectoryListing::Entry DirectoryListing::find(std::string_view name) const {
+    return name.empty() || !read_ ? Entry::Missing : slots_[slotOf(name)].entry;
+}
+
+std::size_t DirectoryListing::slotOf(std::string_view name) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = hashOfName(name) & mask;
+    while (!slots_[slot].name.empty() && slots_[slot].name != name) slot = (slot + 1) & mask;
+    return slot;
+}
+
+DirectoryFiles::DirectoryFiles(std::string directory)
+    : directory_(std::move(directory)), listing_(OpenDirectory(directory_).descriptor()) {}
+
+bool DirectoryFiles::listsFile(std::string_view name) const {
+    return listing_.find(name) == DirectoryListing::Entry::PlainFile;
 }
 
 bool DirectoryFiles::isFileExist(std::string_view name) const {
-    // The slot that slotOf finds holds the name or is free.
-    return (!name.empty() && !slots_[slotOf(name)].empty()) ||
-           regularFile(AT_FDCWD, JoinedPath(directory_, name).c_str()).has_value();
-}
-
-std::size_t DirectoryFiles::slotOf(std::string_view name) const {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = std::hash<std::string_view>()(name) & mask;
-    while (!slots_[slot].empty() && slots_[slot] != name) slot = (slot + 1) & mask;
-    return slot;
+    // A link or an entry of unknown kind is left to the look-up, as is whatever came after the listing.
+    return listsFile(name) || regularFile(AT_FDCWD, JoinedPath(directory_, name).c_str()).has_value();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,7 +43,41 @@ private:
     int descriptor_ = -1;
 };
 
-// Finds and reads the shipped files, and writes into the program's own directory.
+// The entries of one directory as a single reading found them, looked up in memory. It knows the kind of an
+// entry only where the directory tells it.
+class DirectoryListing {
+public:
+    enum class Entry : std::uint8_t { Missing, PlainFile, Other };
+
+    // Holds nothing, as for a directory that could not be read.
+    DirectoryListing() = default;
+    // Reads the directory held open as `directory`, which has not been read from before. Nothing is held when
+    // it is closed (-1) or the reading fails part of the way.
+    explicit DirectoryListing(int directory);
+
+    bool isRead() const { return read_; }
+    // What the directory holds under `name`, one part of a path. Missing also when nothing was read.
+    Entry find(std::string_view name) const;
+
+private:
+    struct Slot {
+        std::string_view name;
+        Entry entry = Entry::Missing;
+    };
+
+    // The slot that holds `name`, or the free one where it would go.
+    std::size_t slotOf(std::string_view name) const;
+
+    // The records as the system gave them; the slots' names point into them.
+    std::unique_ptr<char[]> records_;
+    // By the hash of the name; no name is empty, so an empty one marks a free slot.
+    std::vector<Slot> slots_;
+    bool read_ = false;
+};
+
+// Finds and reads the shipped files, and writes into the program's own directory. The shipped files are the
+// program's own and do not change while it runs, so their directory is listed once, when it is set, and a
+// name is looked for there in memory first.
 class FileUtils {
 public:
     static FileUtils* getInstance();
@@ -78,11 +113,13 @@ private:
     struct Located;
     // Where `directory` + `name` lies: a relative path lies among the shipped files.
     Located locate(std::string_view directory, std::string_view name) const;
+    void openResourceDirectory();
 
     std::string writablePath_;
     std::string resourcePath_;
     OpenDirectory writableDirectory_;
     OpenDirectory resourceDirectory_;
+    DirectoryListing shippedFiles_;
 };
 
 // Answers isFileExist(directory + name) for many names, reading the directory once: a name that it lists as a
@@ -95,17 +132,13 @@ public:
     DirectoryFiles(const DirectoryFiles&) = delete;
     DirectoryFiles& operator=(const DirectoryFiles&) = delete;
 
+    // Whether the directory listed `name` as a plain file, which isFileExist then finds without a look-up.
+    bool listsFile(std::string_view name) const;
     bool isFileExist(std::string_view name) const;
 
 private:
-    // The slot that holds `name`, or the free one where it would go.
-    std::size_t slotOf(std::string_view name) const;
-
     std::string directory_;
-    // The plain files' names, each followed by a NUL.
-    std::string names_;
-    // Views of them by their hash; no name is empty, so an empty view marks a free slot.
-    std::vector<std::string_view> slots_;
+    DirectoryListing listing_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
@@ -17,9 +18,9 @@ using Settings = PlatformFixture;
 TEST_F(Files, FindsShippedFilesByNameAndOthersByFullPath) {
     FileUtils& files = *FileUtils::getInstance();
     EXPECT_EQ(files.getResourcePath(), fs::canonical("/proc/self/exe").parent_path() / "resources/");
-    files.setResourcePath(path("shipped"));
     ASSERT_TRUE(files.writeDataToFile(bytes("one"), path("shipped/art/a.png")));
     ASSERT_TRUE(files.writeDataToFile(bytes("two"), path("b.png")));
+    files.setResourcePath(path("shipped"));
 
     EXPECT_EQ(files.getDataFromFile("art/a.png"), bytes("one"));
     EXPECT_EQ(files.getDataFromFile(files.getWritablePath() + "b.png"), bytes("two"));
@@ -37,7 +38,8 @@ TEST_F(Files, FindsShippedFilesByNameAndOthersByFullPath) {
     }
 }
 
-// The answers are those of the moment, for files that others write or remove, in either directory.
+// The answers are those of the moment, for files that others write or remove in the writable directory. The
+// shipped files are those that were there when their directory was set.
 TEST_F(Files, LookUpsSeeWhatIsThereNow) {
     FileUtils& files = *FileUtils::getInstance();
     for (const char* name : {"shipped/a.png", "other/a.png", "b.png"}) {
@@ -49,6 +51,8 @@ TEST_F(Files, LookUpsSeeWhatIsThereNow) {
     EXPECT_FALSE(files.isFileExist(path(), "c.png"));
     ASSERT_TRUE(files.writeDataToFile(bytes("c"), path("shipped/c.png")));
     ASSERT_TRUE(files.writeDataToFile(bytes("c"), path("c.png")));
+    EXPECT_FALSE(files.isFileExist("c.png"));
+    files.setResourcePath(path("shipped"));
     EXPECT_TRUE(files.isFileExist("c.png"));
     EXPECT_EQ(files.fullPathForFilename("c.png"), path("shipped/c.png"));
     EXPECT_EQ(files.findFile("c.png").value().path, path("shipped/c.png"));
@@ -60,6 +64,7 @@ TEST_F(Files, LookUpsSeeWhatIsThereNow) {
     }
     fs::remove(path("shipped/c.png"));
     fs::remove(path("c.png"));
+    files.setResourcePath(path("shipped"));
     EXPECT_FALSE(files.isFileExist("c.png"));
     EXPECT_FALSE(files.isFileExist(path(), "c.png"));
     EXPECT_FALSE(files.isFileExist(path("c.png")));
@@ -69,6 +74,37 @@ TEST_F(Files, LookUpsSeeWhatIsThereNow) {
     EXPECT_EQ(files.getDataFromFile(path("b.png")), bytes("b.png"));
     EXPECT_FALSE(files.isFileExist(path("shipped/"), "c.png"));
     EXPECT_TRUE(files.isFileExist(path("shipped/"), "a.png"));
+}
+
+// Looking a shipped file up in the listing gives what looking it up in the directory gives.
+TEST_F(Files, TheListingOfTheShippedFilesAnswersAsTheDirectory) {
+    const std::string shipped = path("shipped/");
+    for (const char* name : {"a.png", "art/b.png"}) {
+        ASSERT_TRUE(FileUtils::writeDataToFile(bytes("x"), shipped + name));
+    }
+    fs::create_symlink(shipped + "a.png", shipped + "link.png");
+    fs::create_symlink(shipped + "gone.png", shipped + "dangling.png");
+    fs::create_directory_symlink(shipped + "art", shipped + "artlink");
+    FileUtils& files = *FileUtils::getInstance();
+    files.setResourcePath(shipped);
+
+    std::vector<std::string> names{
+        "a.png",         "art/b.png",        "art",         "art/",    "art//b.png", "art/./b.png",
+        "art/../a.png",  "art/c.png",        "c.png",       "c/b.png", "link.png",   "dangling.png",
+        "artlink/b.png", "a.png/",           "a.png/b.png", "",        ".",          "..",
+        "./a.png",       "../shipped/a.png", "../b.png",    "A.PNG"};
+    names.emplace_back(300, 'a');
+    // The system reads a path up to a NUL.
+    names.emplace_back("a.png\0x", 7);
+    for (const std::string& name : names) {
+        std::error_code ignored;
+        const bool isFile = fs::is_regular_file(shipped + name.c_str(), ignored);
+        EXPECT_EQ(files.isFileExist(name), isFile) << name;
+        EXPECT_EQ(files.isFileExist(shipped, name), isFile) << name;
+        EXPECT_EQ(files.fullPathForFilename(name), isFile ? shipped + name : "") << name;
+        EXPECT_EQ(files.findFile(name).has_value(), isFile) << name;
+        EXPECT_EQ(files.getDataFromFile(name), isFile ? bytes("x") : Data()) << name;
+    }
 }
 
 // A player may clear the client's own directory while it runs; what it then downloads must be found again.
@@ -143,6 +179,20 @@ TEST_F(Files, ManyNamesInOneDirectoryAreFoundAsOneByOne) {
         EXPECT_EQ(listed.isFileExist(name), files.isFileExist(directory + name)) << name;
     }
     EXPECT_FALSE(DirectoryFiles(path("none/")).isFileExist("a.png"));
+}
+
+// More names than the system gives in one reading, each of them long.
+TEST_F(Files, AListingHoldsEveryNameOfALargeDirectory) {
+    const std::string directory = path("many/");
+    fs::create_directory(directory);
+    const auto nameOf = [](int number) { return std::string(200, 'n') + std::to_string(number) + ".png"; };
+    constexpr int kCount = 600;
+    for (int number = 0; number < kCount; number += 2) std::ofstream(directory + nameOf(number)).put('x');
+
+    const DirectoryFiles listed(directory);
+    for (int number = 0; number < kCount; ++number) {
+        ASSERT_EQ(listed.listsFile(nameOf(number)), number % 2 == 0) << number;
+    }
 }
 
 TEST_F(Files, AStartRemovesPartialFilesAtAnyDepthButNotBeyondALink) {

@@ -128,6 +128,34 @@ TEST_F(SceneGraphTest, ACallbackMayTearDownTheSceneAndNothingIsLeftBehind) {
     EXPECT_EQ(Ref::liveCount(), objectsBefore);
 }
 
+// Weak pointers made every way (copied, moved, assigned, kept in a list that regrows) follow their own
+// object, are not disturbed when others to it go first, and all read null once it dies.
+TEST_F(SceneGraphTest, EveryWeakPointerToAnObjectReadsNullOnceItDies) {
+    RefPtr<Node> watched = Node::create();
+    const RefPtr<Node> other = Node::create();
+    WeakPtr<Node> first = watched.get();
+    std::vector<WeakPtr<Node>> copies(3, first);
+    for (int i = 0; i < 20; ++i) copies.push_back(copies.back());
+    WeakPtr<Node> moved = std::move(copies[1]);
+    WeakPtr<Node> assigned = other.get();
+    assigned = first;
+    WeakPtr<Node> elsewhere = first;
+    elsewhere = other.get();
+    copies.erase(copies.begin() + 5, copies.begin() + 9);
+    { const WeakPtr<Node> passing = first; }
+    EXPECT_FALSE(copies[1]);
+    EXPECT_EQ(moved.get(), watched.get());
+    EXPECT_EQ(assigned.get(), watched.get());
+
+    drainAutoreleasePool();
+    watched.reset();
+    for (const WeakPtr<Node>* weak : {&first, &moved, &assigned}) EXPECT_FALSE(*weak);
+    EXPECT_TRUE(std::ranges::none_of(copies, [](const WeakPtr<Node>& weak) { return bool(weak); }));
+    EXPECT_EQ(elsewhere.get(), other.get());
+    moved = elsewhere;
+    EXPECT_EQ(moved.get(), other.get());
+}
+
 // A node that notes when it enters and leaves the scene, and may then change its parent's children.
 class Entrant : public Node {
 public:

@@ -156,6 +156,31 @@ TEST_F(SceneGraphTest, EveryWeakPointerToAnObjectReadsNullOnceItDies) {
     EXPECT_EQ(moved.get(), other.get());
 }
 
+// A member callback reaches its own object, with the arguments or without them, and copies of it fall silent
+// when that object dies.
+TEST_F(SceneGraphTest, AMemberCallbackReachesItsOwnObjectWhileItLives) {
+    struct Counter : Node {
+        void add(int amount) { total += amount; }
+        void bump() { ++total; }
+        int total = 0;
+    };
+    RefPtr<Counter> counter = make<Counter>();
+    const RefPtr<Counter> bystander = make<Counter>();
+    const Callback<int> add{counter.get(), &Counter::add};
+    const Callback<int> bump{counter.get(), &Counter::bump};
+    const Callback<int> copy = add;
+    add(5);
+    copy(2);
+    bump(100);
+    EXPECT_EQ(counter->total, 8);
+    EXPECT_EQ(bystander->total, 0);
+
+    drainAutoreleasePool();
+    counter.reset();
+    EXPECT_FALSE(copy);
+    copy(1);
+}
+
 // A node that notes when it enters and leaves the scene, and may then change its parent's children.
 class Entrant : public Node {
 public:

@@ -11,7 +11,7 @@ EventDispatcher* EventDispatcher::getInstance() {
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     listener->node_ = node;
-    node->listeners_.emplace_back(listener);
+    node->listeners_.add(listener);
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
@@ -19,16 +19,16 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     Node* node = listener ? listener->node_.get() : nullptr;
     if (!node) return;
     listener->node_.reset();
-    std::erase(node->listeners_, listener);
+    node->listeners_.remove(listener);
 }
 
 template <class Listener>
 void EventDispatcher::collect(const Node& node, Vector<Listener>& frontToBack) {
     auto child = node.children_.rbegin();
     for (; child != node.children_.rend() && (*child)->zOrder_ >= 0; ++child) collect(**child, frontToBack);
-    for (EventListener* listener : node.listeners_) {
+    node.listeners_.forEach([&](EventListener* listener) {
         if (auto* wanted = dynamic_cast<Listener*>(listener)) frontToBack.emplace_back(wanted);
-    }
+    });
     for (; child != node.children_.rend(); ++child) collect(**child, frontToBack);
 }
 

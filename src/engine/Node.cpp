@@ -102,6 +102,23 @@ Node::~Node() {
     for (ActionRun* run : actions_) run->cancel();
 }
 
+void Node::Listeners::add(EventListener* listener) {
+    if (!first_) {
+        first_ = listener;
+    } else {
+        more_.emplace_back(listener);
+    }
+}
+
+void Node::Listeners::remove(EventListener* listener) {
+    std::erase(more_, listener);
+    if (first_ != listener) return;
+    first_.reset();
+    if (more_.empty()) return;
+    first_ = std::move(more_.front());
+    more_.erase(more_.begin());
+}
+
 AffineTransform Node::getNodeToParentTransform() const {
     AffineTransform transform{.a = scaleX_, .d = scaleY_};
     if (rotation_ != 0) {

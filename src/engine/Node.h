@@ -184,6 +184,24 @@ private:
     class Schedule;
     class ActionRun;
 
+    // The listeners in the order of adding. Most nodes that listen have one, which takes no allocation.
+    class Listeners {
+    public:
+        void add(EventListener* listener);
+        void remove(EventListener* listener);
+        template <class F>
+        void forEach(F&& function) const {
+            if (!first_) return;
+            function(first_.get());
+            for (EventListener* listener : more_) function(listener);
+        }
+
+    private:
+        RefPtr<EventListener> first_;
+        // Never holds any while the first place is empty.
+        Vector<EventListener> more_;
+    };
+
     void scheduleOperation(Operation operation, float interval, bool repeats);
     void unscheduleOperation(Operation operation);
     Schedule* findSchedule(Operation operation) const;
@@ -210,7 +228,7 @@ private:
     Vector<Node> children_;
     Vector<Schedule> schedules_;
     Vector<ActionRun> actions_;
-    Vector<EventListener> listeners_;
+    Listeners listeners_;
 };
 
 }  // namespace engine

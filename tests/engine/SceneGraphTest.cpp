@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/Actions.h"
 #include "engine/Layer.h"
 #include "engine/ScrollView.h"
@@ -80,6 +82,28 @@ TEST_F(SceneGraphTest, OffersATouchInReverseDrawingOrderUntilItIsSwallowed) {
     addListener(parent, "late", 9);
     release({900, 900});
     EXPECT_THAT(heard, ElementsAre("/top", "/first", "/parent", "/behind"));
+}
+
+// A node's own listeners hear in the order they were added, whichever of them is removed.
+TEST_F(SceneGraphTest, ANodesListenersHearInTheOrderTheyWereAdded) {
+    Node* node = scene()->add<Node>();
+    std::map<std::string, EventListener*> listeners;
+    const auto listen = [&](const std::string& name) {
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this, name](const Touch&) {
+            heard.push_back(name);
+            return false;
+        };
+        node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+        listeners[name] = listener;
+    };
+    for (const char* name : {"a", "b", "c", "d"}) listen(name);
+    press({1, 1});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("a", "b", "c", "d"));
+    for (const char* name : {"a", "c"}) node->getEventDispatcher()->removeEventListener(listeners[name]);
+    listen("e");
+    press({1, 1});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("b", "d", "e"));
 }
 
 TEST_F(SceneGraphTest, RemovalEndsActionsAndSchedulesButKeepsChildrenAndListeners) {

@@ -40,10 +40,12 @@ public:
     Node* const* end() const { return nodes_ + count_; }
 
 private:
-    static constexpr std::size_t kHeld = 8;
+    // Rows of a list and the pieces of a table often number more than ten.
+    static constexpr std::size_t kHeld = 24;
 
     std::size_t count_;
-    std::array<Node*, kHeld> held_{};
+    // Only the first `count_` are set, and only those are read.
+    std::array<Node*, kHeld> held_;
     std::vector<Node*> more_;
     Node** nodes_ = held_.data();
 };

@@ -261,7 +261,7 @@ TEST_F(SceneGraphTest, DrainingReleasesWhatTheReleasedHandToThePoolEvenWhenOneDr
 // With few children and with many, a child that removes a sibling or adds one changes nothing of the walk
 // over the others: the removed one is skipped, having left as it was removed, and the added one enters once.
 TEST_F(SceneGraphTest, AChildEnteringOrLeavingMayChangeItsSiblings) {
-    for (const int count : {3, 12}) {
+    for (const int count : {3, 30}) {
         SCOPED_TRACE(count);
         std::vector<std::string> log;
         const RefPtr<Node> parent = make<Node>();

@@ -1,5 +1,7 @@
 #include "engine/EventDispatcher.h"
 
+#include <utility>
+
 #include "engine/Guard.h"
 
 namespace engine {
@@ -40,15 +42,18 @@ void EventDispatcher::deliver(const EventListener& listener, const std::function
 void EventDispatcher::dispatchTouchBegan(Node& root, Vec2 location) {
     touch_ = Touch(location);
     claimers_.clear();
-    Vector<EventListenerTouchOneByOne> listeners;
+    // The last touch's list lends its room, unless a listener begins a touch within this one.
+    Vector<EventListenerTouchOneByOne> listeners = std::exchange(offered_, {});
     collect(root, listeners);
     for (EventListenerTouchOneByOne* listener : listeners) {
         bool claimed = false;
         if (listener->onTouchBegan) deliver(*listener, [&] { claimed = listener->onTouchBegan(touch_); });
         if (!claimed) continue;
         claimers_.emplace_back(listener);
-        if (listener->isSwallowTouches()) return;
+        if (listener->isSwallowTouches()) break;
     }
+    listeners.clear();
+    if (offered_.capacity() == 0) offered_ = std::move(listeners);
 }
 
 void EventDispatcher::dispatchTouchMoved(Vec2 location) {

@@ -28,9 +28,9 @@ template <class Listener>
 void EventDispatcher::collect(const Node& node, Vector<Listener>& frontToBack) {
     auto child = node.children_.rbegin();
     for (; child != node.children_.rend() && (*child)->zOrder_ >= 0; ++child) collect(**child, frontToBack);
-    node.listeners_.forEach([&](EventListener* listener) {
+    for (EventListener* listener : node.listeners_) {
         if (auto* wanted = dynamic_cast<Listener*>(listener)) frontToBack.emplace_back(wanted);
-    });
+    }
     for (; child != node.children_.rend(); ++child) collect(**child, frontToBack);
 }
 

@@ -360,6 +360,19 @@ TEST_F(SceneGraphTest, BlinkShowsAHiddenNodeAndHidesItAgain) {
     }
 }
 
+// Stopping them all, the youngest first, gives back what the oldest found.
+TEST_F(SceneGraphTest, StoppingAllActionsRestoresWhatTheFirstFound) {
+    Node* node = scene()->add<Node>();
+    node->runAction(Blink::create(1, 1));
+    step(0.2f);
+    node->runAction(Blink::create(1, 1));
+    step(0.1f);
+    ASSERT_FALSE(node->isVisible());
+    node->stopAllActions();
+    EXPECT_TRUE(node->isVisible());
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0);
+}
+
 TEST_F(SceneGraphTest, AScrollViewClipsFollowsADragAndStopsAtItsEnds) {
     Node* frame = scene()->add<Node>();
     auto* view = frame->add<ScrollView>(Size{100, 100});

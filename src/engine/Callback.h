@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 #include "engine/Ref.h"
 
@@ -20,13 +21,20 @@ public:
     Callback(std::nullptr_t) {}
 
     template <class T, class F>
-    Callback(T* target, F function) : target_(static_cast<const Ref*>(target)), hasTarget_(true) {
+    Callback(T* target, F function)
+        : target_(static_cast<const Ref*>(target)),
+          object_(const_cast<void*>(static_cast<const void*>(target))),
+          hasTarget_(true) {
+        // A member function is handed its object at the call, so that it captures no more than itself and
+        // fits within the function without an allocation.
         if constexpr (!std::is_member_function_pointer_v<F>) {
             function_ = adapt(std::move(function));
         } else if constexpr (std::is_invocable_v<F, T*, Args...>) {
-            function_ = [target, function](Args... args) { (target->*function)(args...); };
+            function_ = [function](void* object, Args... args) {
+                (static_cast<T*>(object)->*function)(std::forward<Args>(args)...);
+            };
         } else {
-            function_ = [target, function](Args...) { (target->*function)(); };
+            function_ = [function](void* object, Args...) { (static_cast<T*>(object)->*function)(); };
         }
     }
 
@@ -43,23 +51,27 @@ public:
         const RefPtr<const Ref> keepAlive = target_.lock();
         // The call may replace or destroy this callback, so it runs on a copy.
         const Function function = function_;
-        function(args...);
+        function(object_, args...);
     }
 
 private:
-    using Function = std::function<void(Args...)>;
+    // Takes the target's object, or null for a call without one.
+    using Function = std::function<void(void*, Args...)>;
 
     template <class F>
     static Function adapt(F function) {
         if constexpr (std::is_invocable_v<F&, Args...>) {
-            return function;
+            return [function = std::move(function)](void*, Args... args) mutable {
+                function(std::forward<Args>(args)...);
+            };
         } else {
-            return [function = std::move(function)](Args...) mutable { function(); };
+            return [function = std::move(function)](void*, Args...) mutable { function(); };
         }
     }
 
     Function function_;
     WeakPtr<const Ref> target_;
+    void* object_ = nullptr;
     bool hasTarget_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/EventDispatcher.h"
 
+#include <utility>
+
 #include "engine/Guard.h"
 
 namespace engine {
@@ -11,7 +13,7 @@ EventDispatcher* EventDispatcher::getInstance() {
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     listener->node_ = node;
-    node->listeners_.emplace_back(listener);
+    node->listeners_.add(listener);
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
@@ -19,7 +21,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     Node* node = listener ? listener->node_.get() : nullptr;
     if (!node) return;
     listener->node_.reset();
-    std::erase(node->listeners_, listener);
+    node->listeners_.remove(listener);
 }
 
 template <class Listener>
@@ -40,15 +42,18 @@ void EventDispatcher::deliver(const EventListener& listener, const std::function
 void EventDispatcher::dispatchTouchBegan(Node& root, Vec2 location) {
     touch_ = Touch(location);
     claimers_.clear();
-    Vector<EventListenerTouchOneByOne> listeners;
+    // The last touch's list lends its room, unless a listener begins a touch within this one.
+    Vector<EventListenerTouchOneByOne> listeners = std::exchange(offered_, {});
     collect(root, listeners);
     for (EventListenerTouchOneByOne* listener : listeners) {
         bool claimed = false;
         if (listener->onTouchBegan) deliver(*listener, [&] { claimed = listener->onTouchBegan(touch_); });
         if (!claimed) continue;
         claimers_.emplace_back(listener);
-        if (listener->isSwallowTouches()) return;
+        if (listener->isSwallowTouches()) break;
     }
+    listeners.clear();
+    if (offered_.capacity() == 0) offered_ = std::move(listeners);
 }
 
 void EventDispatcher::dispatchTouchMoved(Vec2 location) {

@@ -32,13 +32,23 @@ std::size_t firstLineLength(Text paragraph, Font& font, float size, float width)
     return paragraph.size();
 }
 
-// Room on the stack for the lines of all but very long texts.
+// Room on the stack for the characters and lines of all but very long texts.
 struct LineRoom {
-    std::array<std::byte, 1024> bytes;
+    std::array<std::byte, 2048> bytes;
     std::pmr::monotonic_buffer_resource pool{bytes.data(), bytes.size()};
 };
 
 using Lines = std::pmr::vector<Text>;
+
+// As utf8::decode, into room of the caller's.
+void decodeInto(std::string_view text, std::pmr::u32string& characters) {
+    characters.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size();) {
+        const utf8::Character character = utf8::characterAt(text, offset);
+        characters += character.value;
+        offset += character.length;
+    }
+}
 
 void breakIntoLines(Text text, Font& font, float size, float width, Lines& lines) {
     for (std::size_t start = 0; start <= text.size();) {
@@ -161,27 +171,43 @@ float Label::getLineHeight() const {
     return font_ ? font_->lineHeight(fontSize_) : 0;
 }
 
+// The size and the line count are known at once; the runs, which only drawing reads, are made when the label
+// is next drawn, so that a label changed several times before it shows is broken into runs once.
 void Label::layOut() {
     changedHere();
     runs_.clear();
+    runsDue_ = false;
     lineCount_ = 0;
-    const float lineHeight = getLineHeight();
-    if (text_.empty() || lineHeight <= 0) return setContentSize({});
+    if (text_.empty() || getLineHeight() <= 0) return setContentSize({});
 
-    std::u32string characters = utf8::decode(text_);
     LineRoom room;
+    std::pmr::u32string characters(&room.pool);
+    decodeInto(text_, characters);
     Lines lines(&room.pool);
+    setContentSize(shownLines(characters, lines));
+    lineCount_ = static_cast<int>(lines.size());
+    runsDue_ = true;
+}
+
+Size Label::shownLines(Text characters, Lines& lines) const {
     breakIntoLines(characters, *font_, fontSize_, dimensions_.width, lines);
     Size size = sizeOf(lines, *font_, fontSize_, dimensions_.width);
     if (dimensions_.height > 0) {
         size.height = dimensions_.height;
         // A line fits as long as its baseline does.
         const float room = size.height - font_->ascent(fontSize_);
-        while (lines.size() > 1 && (lines.size() - 1) * lineHeight > room) lines.pop_back();
+        while (lines.size() > 1 && (lines.size() - 1) * getLineHeight() > room) lines.pop_back();
     }
-    setContentSize(size);
-    lineCount_ = static_cast<int>(lines.size());
+    return size;
+}
 
+void Label::makeRuns() {
+    runsDue_ = false;
+    std::u32string characters = utf8::decode(text_);
+    LineRoom room;
+    Lines lines(&room.pool);
+    const Size size = shownLines(characters, lines);
+    const float lineHeight = getLineHeight();
     float bottom = size.height - (size.height - lines.size() * lineHeight) * leadingShare(vertical_);
     for (const Text line : lines) {
         bottom -= lineHeight;
@@ -219,6 +245,7 @@ void Label::addRuns(Text line, Vec2 origin, std::u32string* wholeText) {
 }
 
 void Label::draw(Canvas& canvas, const AffineTransform& nodeToWorld) {
+    if (runsDue_) makeRuns();
     for (const Run& run : runs_) {
         const Color3B color = run.text->font->isColour() ? color::kWhite : getColor();
         canvas.draw(run.text, run.box, nodeToWorld, color, getOpacity());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,9 @@ private:
     };
 
     void layOut();
+    // Breaks the decoded text into the lines that are shown, and answers the size they take.
+    Size shownLines(std::u32string_view characters, std::pmr::vector<std::u32string_view>& lines) const;
+    void makeRuns();
     void addRuns(std::u32string_view line, Vec2 origin, std::u32string* wholeText);
 
     std::string text_;
@@ -89,6 +93,7 @@ private:
     TextHAlignment horizontal_;
     TextVAlignment vertical_;
     std::vector<Run> runs_;
+    bool runsDue_ = false;
     int lineCount_ = 0;
 };
 

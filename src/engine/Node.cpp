@@ -11,9 +11,9 @@
 namespace engine {
 namespace {
 
-template <class T>
-void dropEnded(Vector<T>& activities) {
-    std::erase_if(activities, [](const T* activity) { return !activity->isActive(); });
+template <class List>
+void dropEnded(List& activities) {
+    activities.removeIf([](const Activity* activity) { return !activity->isActive(); });
 }
 
 // The children as they were when a walk over them began, kept alive until it ends, so that what a child does
@@ -40,10 +40,12 @@ public:
     Node* const* end() const { return nodes_ + count_; }
 
 private:
-    static constexpr std::size_t kHeld = 8;
+    // Rows of a list and the pieces of a table often number more than ten.
+    static constexpr std::size_t kHeld = 24;
 
     std::size_t count_;
-    std::array<Node*, kHeld> held_{};
+    // Only the first `count_` are set, and only those are read.
+    std::array<Node*, kHeld> held_;
     std::vector<Node*> more_;
     Node** nodes_ = held_.data();
 };
@@ -259,7 +261,7 @@ void Node::scheduleOperation(Operation operation, float interval, bool repeats) 
         return;
     }
     unscheduleOperation(operation);
-    schedules_.emplace_back(make<Schedule>(*this, operation, interval, repeats));
+    schedules_.add(make<Schedule>(*this, operation, interval, repeats));
     Scheduler::getInstance()->schedules_.emplace_back(schedules_.back());
 }
 
@@ -281,12 +283,12 @@ void Node::unscheduleAllCallbacks() {
 
 void Node::runAction(Action* action) {
     if (!action) return;
-    actions_.emplace_back(make<ActionRun>(*this, action));
+    actions_.add(make<ActionRun>(*this, action));
     Scheduler::getInstance()->actions_.emplace_back(actions_.back());
 }
 
 void Node::stopAction(Action* action) {
-    for (ActionRun* run : Vector<ActionRun>(actions_)) {
+    for (ActionRun* run : FewRefs<ActionRun>(actions_)) {
         if (run->action == action) run->stop(*this);
     }
     dropEnded(actions_);
@@ -294,12 +296,14 @@ void Node::stopAction(Action* action) {
 
 void Node::stopAllActions() {
     // The youngest first, so that each restores what it found.
-    const Vector<ActionRun> runs = std::exchange(actions_, {});
-    std::for_each(runs.rbegin(), runs.rend(), [this](ActionRun* run) { run->stop(*this); });
+    const FewRefs<ActionRun> runs = std::exchange(actions_, {});
+    for (std::size_t index = runs.size(); index-- > 0;) runs[index]->stop(*this);
 }
 
 int Node::getNumberOfRunningActions() const {
-    return static_cast<int>(std::ranges::count_if(actions_, &ActionRun::isActive));
+    int running = 0;
+    for (const ActionRun* run : actions_) running += run->isActive();
+    return running;
 }
 
 EventDispatcher* Node::getEventDispatcher() const {

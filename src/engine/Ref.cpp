@@ -24,6 +24,7 @@ Ref::Ref() {
 }
 
 Ref::~Ref() {
+    forgetWatchers();
     --liveObjects;
 }
 
@@ -31,7 +32,7 @@ void Ref::release() const {
     if (--referenceCount_ > 0) return;
     // Weak pointers must not hand out an object whose destructors are running, and a destructor that takes a
     // passing reference to its own object must not destroy it a second time.
-    lifeToken_.reset();
+    forgetWatchers();
     referenceCount_ = 1;
     delete this;
 }
@@ -44,9 +45,11 @@ std::size_t Ref::liveCount() {
     return liveObjects;
 }
 
-std::weak_ptr<const void> Ref::lifeToken() const {
-    if (!lifeToken_) lifeToken_ = std::make_shared<char>();
-    return lifeToken_;
+void detail::WeakLink::linkAfter(WeakLink*& slot) {
+    next_ = slot;
+    previous_ = &slot;
+    if (next_) next_->previous_ = &next_;
+    slot = this;
 }
 
 void drainAutoreleasePool() {

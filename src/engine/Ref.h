@@ -2,11 +2,50 @@
 
 #include <concepts>
 #include <cstddef>
-#include <memory>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+class Ref;
+
+namespace detail {
+
+// A weak pointer's place in the list of those that watch one object. The object empties its list as it dies,
+// so watching costs no allocation and a check costs no more than a null test.
+class WeakLink {
+protected:
+    WeakLink() = default;
+    ~WeakLink() { unlink(); }
+    WeakLink(const WeakLink&) = delete;
+    WeakLink& operator=(const WeakLink&) = delete;
+
+    bool linked() const { return previous_ != nullptr; }
+    inline void link(const Ref& target);
+    // Watches what the other watches, if anything.
+    void linkBeside(const WeakLink& other) {
+        if (other.linked()) linkAfter(other.next_);
+    }
+    void unlink() {
+        if (!previous_) return;
+        *previous_ = next_;
+        if (next_) next_->previous_ = previous_;
+        next_ = nullptr;
+        previous_ = nullptr;
+    }
+
+private:
+    friend class engine::Ref;
+
+    // Out of line: the compiler takes a temporary pointer's entry in a list for a dangling one.
+    void linkAfter(WeakLink*& slot);
+
+    mutable WeakLink* next_ = nullptr;
+    // The pointer that points here: the object's list head or the link before.
+    WeakLink** previous_ = nullptr;
+};
+
+}  // namespace detail
 
 // The base of reference-counted objects. Code above the engine never counts by hand: it makes objects with
 // `make` or a `create` function and keeps them in a RefPtr, a WeakPtr or the scene graph. Main thread only.
@@ -29,14 +68,20 @@ protected:
     virtual ~Ref();
 
 private:
-    template <class T>
-    friend class WeakPtr;
+    friend class detail::WeakLink;
 
-    std::weak_ptr<const void> lifeToken() const;
+    // Makes every weak pointer to this object read null.
+    void forgetWatchers() const {
+        while (watchers_) watchers_->unlink();
+    }
 
     mutable int referenceCount_ = 1;
-    mutable std::shared_ptr<const void> lifeToken_;
+    mutable detail::WeakLink* watchers_ = nullptr;
 };
+
+void detail::WeakLink::link(const Ref& target) {
+    linkAfter(target.watchers_);
+}
 
 // Releases everything that was autoreleased. The director does this at the end of every frame.
 void drainAutoreleasePool();
@@ -89,24 +134,41 @@ private:
 
 // Refers to an object without keeping it, and reads as null from the moment its destruction begins.
 template <class T>
-class WeakPtr {
+class WeakPtr : private detail::WeakLink {
 public:
     WeakPtr() = default;
     WeakPtr(std::nullptr_t) {}
     WeakPtr(T* object) : object_(object) {
-        if (object) life_ = static_cast<const Ref*>(object)->lifeToken();
+        if (object) link(*static_cast<const Ref*>(object));
     }
     template <std::derived_from<T> U>
     WeakPtr(const RefPtr<U>& object) : WeakPtr(object.get()) {}
+    WeakPtr(const WeakPtr& other) : object_(other.object_) { linkBeside(other); }
+    WeakPtr(WeakPtr&& other) noexcept : WeakPtr(other) { other.unlink(); }
+    WeakPtr& operator=(const WeakPtr& other) {
+        if (this != &other) {
+            unlink();
+            object_ = other.object_;
+            linkBeside(other);
+        }
+        return *this;
+    }
+    WeakPtr& operator=(WeakPtr&& other) noexcept {
+        if (this != &other) {
+            *this = other;
+            other.unlink();
+        }
+        return *this;
+    }
+    ~WeakPtr() = default;
 
-    T* get() const { return life_.expired() ? nullptr : object_; }
+    T* get() const { return linked() ? object_ : nullptr; }
     RefPtr<T> lock() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     void reset() { *this = WeakPtr(); }
 
 private:
     T* object_ = nullptr;
-    std::weak_ptr<const void> life_;
 };
 
 // A list that keeps its elements alive.

@@ -36,6 +36,7 @@ public:
         template <class Row = OListItem>
         std::vector<Row*> getRows() const {
             std::vector<Row*> rows;
+            rows.reserve(getChildren().size());
             for (engine::Node* child : getChildren()) {
                 if (auto* row = dynamic_cast<Row*>(child)) rows.push_back(row);
             }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/Actions.h"
 #include "engine/Layer.h"
 #include "engine/ScrollView.h"
@@ -82,6 +84,28 @@ TEST_F(SceneGraphTest, OffersATouchInReverseDrawingOrderUntilItIsSwallowed) {
     EXPECT_THAT(heard, ElementsAre("/top", "/first", "/parent", "/behind"));
 }
 
+// A node's own listeners hear in the order they were added, whichever of them is removed.
+TEST_F(SceneGraphTest, ANodesListenersHearInTheOrderTheyWereAdded) {
+    Node* node = scene()->add<Node>();
+    std::map<std::string, EventListener*> listeners;
+    const auto listen = [&](const std::string& name) {
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this, name](const Touch&) {
+            heard.push_back(name);
+            return false;
+        };
+        node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+        listeners[name] = listener;
+    };
+    for (const char* name : {"a", "b", "c", "d"}) listen(name);
+    press({1, 1});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("a", "b", "c", "d"));
+    for (const char* name : {"a", "c"}) node->getEventDispatcher()->removeEventListener(listeners[name]);
+    listen("e");
+    press({1, 1});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("b", "d", "e"));
+}
+
 TEST_F(SceneGraphTest, RemovalEndsActionsAndSchedulesButKeepsChildrenAndListeners) {
     const RefPtr<Node> branch = addListener(scene(), "branch", 0);
     auto* ticker = branch->add<Ticker>();
@@ -126,6 +150,59 @@ TEST_F(SceneGraphTest, ACallbackMayTearDownTheSceneAndNothingIsLeftBehind) {
     EXPECT_FALSE(watch);
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_EQ(Ref::liveCount(), objectsBefore);
+}
+
+// Weak pointers made every way (copied, moved, assigned, kept in a list that regrows) follow their own
+// object, are not disturbed when others to it go first, and all read null once it dies.
+TEST_F(SceneGraphTest, EveryWeakPointerToAnObjectReadsNullOnceItDies) {
+    RefPtr<Node> watched = Node::create();
+    const RefPtr<Node> other = Node::create();
+    WeakPtr<Node> first = watched.get();
+    std::vector<WeakPtr<Node>> copies(3, first);
+    for (int i = 0; i < 20; ++i) copies.push_back(copies.back());
+    WeakPtr<Node> moved = std::move(copies[1]);
+    WeakPtr<Node> assigned = other.get();
+    assigned = first;
+    WeakPtr<Node> elsewhere = first;
+    elsewhere = other.get();
+    copies.erase(copies.begin() + 5, copies.begin() + 9);
+    { const WeakPtr<Node> passing = first; }
+    EXPECT_FALSE(copies[1]);
+    EXPECT_EQ(moved.get(), watched.get());
+    EXPECT_EQ(assigned.get(), watched.get());
+
+    drainAutoreleasePool();
+    watched.reset();
+    for (const WeakPtr<Node>* weak : {&first, &moved, &assigned}) EXPECT_FALSE(*weak);
+    EXPECT_TRUE(std::ranges::none_of(copies, [](const WeakPtr<Node>& weak) { return bool(weak); }));
+    EXPECT_EQ(elsewhere.get(), other.get());
+    moved = elsewhere;
+    EXPECT_EQ(moved.get(), other.get());
+}
+
+// A member callback reaches its own object, with the arguments or without them, and copies of it fall silent
+// when that object dies.
+TEST_F(SceneGraphTest, AMemberCallbackReachesItsOwnObjectWhileItLives) {
+    struct Counter : Node {
+        void add(int amount) { total += amount; }
+        void bump() { ++total; }
+        int total = 0;
+    };
+    RefPtr<Counter> counter = make<Counter>();
+    const RefPtr<Counter> bystander = make<Counter>();
+    const Callback<int> add{counter.get(), &Counter::add};
+    const Callback<int> bump{counter.get(), &Counter::bump};
+    const Callback<int> copy = add;
+    add(5);
+    copy(2);
+    bump(100);
+    EXPECT_EQ(counter->total, 8);
+    EXPECT_EQ(bystander->total, 0);
+
+    drainAutoreleasePool();
+    counter.reset();
+    EXPECT_FALSE(copy);
+    copy(1);
 }
 
 // A node that notes when it enters and leaves the scene, and may then change its parent's children.
@@ -184,7 +261,7 @@ TEST_F(SceneGraphTest, DrainingReleasesWhatTheReleasedHandToThePoolEvenWhenOneDr
 // With few children and with many, a child that removes a sibling or adds one changes nothing of the walk
 // over the others: the removed one is skipped, having left as it was removed, and the added one enters once.
 TEST_F(SceneGraphTest, AChildEnteringOrLeavingMayChangeItsSiblings) {
-    for (const int count : {3, 12}) {
+    for (const int count : {3, 30}) {
         SCOPED_TRACE(count);
         std::vector<std::string> log;
         const RefPtr<Node> parent = make<Node>();
@@ -281,6 +358,19 @@ TEST_F(SceneGraphTest, BlinkShowsAHiddenNodeAndHidesItAgain) {
         stopEarly ? node->stopAllActions() : step(1);
         EXPECT_FALSE(node->isVisible());
     }
+}
+
+// Stopping them all, the youngest first, gives back what the oldest found.
+TEST_F(SceneGraphTest, StoppingAllActionsRestoresWhatTheFirstFound) {
+    Node* node = scene()->add<Node>();
+    node->runAction(Blink::create(1, 1));
+    step(0.2f);
+    node->runAction(Blink::create(1, 1));
+    step(0.1f);
+    ASSERT_FALSE(node->isVisible());
+    node->stopAllActions();
+    EXPECT_TRUE(node->isVisible());
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0);
 }
 
 TEST_F(SceneGraphTest, AScrollViewClipsFollowsADragAndStopsAtItsEnds) {

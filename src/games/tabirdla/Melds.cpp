@@ -1,6 +1,7 @@
 #include "games/tabirdla/Melds.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kovrane::TaBirdlaUtils {
 namespace {
@@ -57,10 +58,12 @@ Melds findMeldsWith(CardByte card, const CardBytes& cards) {
     const auto isAtHand = [&](CardByte other) {
         return other == card || (isInDeck(other) && containsCard(other, cards));
     };
+    // A candidate is checked where it stands, and copied only when it is a meld.
     const auto consider = [&](int first, int second, int third) {
-        const Meld meld{static_cast<CardByte>(first), static_cast<CardByte>(second),
-                        static_cast<CardByte>(third)};
-        if (containsCard(card, meld) && std::ranges::all_of(meld, isAtHand)) melds.push_back(meld);
+        const std::array candidate{static_cast<CardByte>(first), static_cast<CardByte>(second),
+                                   static_cast<CardByte>(third)};
+        if (std::ranges::find(candidate, card) == candidate.end()) return;
+        if (std::ranges::all_of(candidate, isAtHand)) melds.emplace_back(candidate.begin(), candidate.end());
     };
 
     for (int lowest = card - 2 * kSuitCount; lowest <= card; lowest += kSuitCount) {

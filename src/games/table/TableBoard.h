@@ -28,6 +28,7 @@ public:
     template <class Player = TablePlayer>
     engine::Vector<Player> seated() const {
         engine::Vector<Player> all;
+        all.reserve(players.size());
         for (OPlayer* player : players) all.push_back(static_cast<Player*>(player));
         return all;
     }

@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <map>
 #include <stdexcept>
 
 #include "engine/Animation.h"
@@ -227,6 +228,26 @@ TEST_F(Drawing, AScreenChangeLetsGoOfPicturesThatNothingHoldsOnceTheFrameEnds) {
     EXPECT_EQ(cache.addImage(kept), shown);
     EXPECT_EQ(cache.addImage(writableDirectory() + "asked.png"), added);
     EXPECT_EQ(added->getFileName(), writableDirectory() + "asked.png");
+}
+
+// Pictures asked for in any order, and again after others have gone, are each found as the one loaded.
+TEST_F(Drawing, EachPictureIsLoadedOnceWhateverTheOrderOfAsking) {
+    TextureCache& cache = *TextureCache::getInstance();
+    cache.removeAllTextures();
+    std::map<std::string, RefPtr<Texture2D>> loaded;
+    for (const char* name : {"m.png", "b.png", "x.png", "a.png", "q.png", "c.png", "n.png"}) {
+        const std::string file = writeImage(name, {2, 2});
+        loaded[file] = cache.addImage(file);
+        ASSERT_TRUE(loaded[file]) << name;
+    }
+    for (const char* name : {"b.png", "q.png", "m.png"}) loaded.erase(writableDirectory() + name);
+    cache.removeUnusedTextures();
+    step();
+    EXPECT_EQ(cache.getTextureCount(), loaded.size());
+    for (const auto& [file, texture] : loaded) EXPECT_EQ(cache.addImage(file), texture) << file;
+    EXPECT_NE(cache.addImage(writableDirectory() + "q.png"), nullptr);
+    EXPECT_EQ(cache.getTextureCount(), loaded.size() + 1);
+    for (const auto& [file, texture] : loaded) EXPECT_EQ(cache.addImage(file), texture) << file;
 }
 
 TEST_F(Drawing, APictureThatOnlyClaimsToBeHugeTakesNoMemory) {

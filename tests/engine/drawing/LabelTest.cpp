@@ -98,6 +98,28 @@ TEST_F(Labels, TextKeepsItsPlaceAndGetsSharperInALargerWindow) {
     EXPECT_GT(large.solidShare, 0.6f);
 }
 
+// Only drawing reads the pieces of a label, which are made when it is drawn: one changed over and over
+// before that draws as one made at once with what it ended with.
+TEST_F(Labels, ALabelChangedBeforeItIsDrawnDrawsWhatItEndedWith) {
+    auto* made = scene()->add<Label>("HELLO", kTestFont, kSize, Size{300, 100}, TextHAlignment::Right,
+                                     TextVAlignment::Bottom);
+    made->setPosition({400, 240});
+    const Ink once = inkIn(kDesignSize);
+    made->removeFromParent();
+
+    auto* changed = scene()->add<Label>("W", kTestFont, kSize);
+    changed->setPosition({400, 240});
+    changed->setString("HELLO WORLD");
+    changed->setDimensions({300, 100});
+    changed->setAlignment(TextHAlignment::Right, TextVAlignment::Bottom);
+    changed->setString("HELLO");
+    const Ink later = inkIn(kDesignSize);
+    EXPECT_EQ(later.bounds.origin.x, once.bounds.origin.x);
+    EXPECT_EQ(later.bounds.origin.y, once.bounds.origin.y);
+    EXPECT_EQ(later.bounds.size.width, once.bounds.size.width);
+    EXPECT_EQ(later.solidShare, once.solidShare);
+}
+
 TEST_F(Labels, StackedAccentsRiseAboveTheLineWithoutMovingTheLetter) {
     Label* label = scene()->add<Label>("A", kTestFont, 60);
     label->setPosition({400, 240});

@@ -28,10 +28,11 @@ set(KOVRANE_UNTRACED "")
 if(KOVRANE_SANITIZERS MATCHES "fuzzer")
     set(KOVRANE_UNTRACED -fno-sanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table)
     # Neither the build nor the compiler cache looks into the list, so its copy is named after its content:
-    # a change to it changes every command line.
+    # a change to it changes every command line. Ninja compiles in the build directory, and a name relative to
+    # it lets checkouts elsewhere share the cached results.
     file(MD5 ${CMAKE_CURRENT_LIST_DIR}/coverage-ignored.txt ignored)
-    set(ignored ${CMAKE_BINARY_DIR}/coverage-ignored-${ignored}.txt)
-    configure_file(${CMAKE_CURRENT_LIST_DIR}/coverage-ignored.txt ${ignored} COPYONLY)
+    set(ignored coverage-ignored-${ignored}.txt)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/coverage-ignored.txt ${CMAKE_BINARY_DIR}/${ignored} COPYONLY)
     add_compile_options(-fsanitize-coverage-ignorelist=${ignored})
 endif()
 

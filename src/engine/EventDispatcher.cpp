@@ -42,7 +42,8 @@ void EventDispatcher::deliver(const EventListener& listener, const std::function
 void EventDispatcher::dispatchTouchBegan(Node& root, Vec2 location) {
     touch_ = Touch(location);
     claimers_.clear();
-    // The last touch's list lends its room, unless a listener begins a touch within this one.
+    // The room of the last touch's list is lent to this one, unless this touch begins within another, which
+    // holds that room.
     Vector<EventListenerTouchOneByOne> listeners = std::exchange(offered_, {});
     collect(root, listeners);
     for (EventListenerTouchOneByOne* listener : listeners) {

@@ -40,16 +40,6 @@ struct LineRoom {
 
 using Lines = std::pmr::vector<Text>;
 
-// As utf8::decode, into room of the caller's.
-void decodeInto(std::string_view text, std::pmr::u32string& characters) {
-    characters.reserve(text.size());
-    for (std::size_t offset = 0; offset < text.size();) {
-        const utf8::Character character = utf8::characterAt(text, offset);
-        characters += character.value;
-        offset += character.length;
-    }
-}
-
 void breakIntoLines(Text text, Font& font, float size, float width, Lines& lines) {
     for (std::size_t start = 0; start <= text.size();) {
         Text paragraph = text.substr(start, text.find(U'\n', start) - start);
@@ -182,7 +172,7 @@ void Label::layOut() {
 
     LineRoom room;
     std::pmr::u32string characters(&room.pool);
-    decodeInto(text_, characters);
+    utf8::decodeInto(text_, characters);
     Lines lines(&room.pool);
     setContentSize(shownLines(characters, lines));
     lineCount_ = static_cast<int>(lines.size());

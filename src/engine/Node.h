@@ -221,7 +221,8 @@ private:
         void removeIf(Predicate predicate) {
             std::erase_if(more_, [&](const RefPtr<T>& element) { return predicate(element.get()); });
             if (!first_ || !predicate(first_.get())) return;
-            // Let go of it last, when the list is whole again.
+            // The others went as the list closed up; the first is let go of last, when the list is whole
+            // again.
             const RefPtr<T> removed = std::move(first_);
             if (more_.empty()) return;
             first_ = std::move(more_.front());

@@ -88,12 +88,7 @@ std::string_view truncate(std::string_view text, std::size_t bytes) {
 
 std::u32string decode(std::string_view text) {
     std::u32string characters;
-    characters.reserve(text.size());
-    for (std::size_t offset = 0; offset < text.size();) {
-        const Character character = characterAt(text, offset);
-        characters += character.value;
-        offset += character.length;
-    }
+    decodeInto(text, characters);
     return characters;
 }
 

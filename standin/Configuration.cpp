@@ -40,8 +40,8 @@ SharedTable filledTexts(const std::string& photos) {
     static SharedTable last;
     const std::scoped_lock lock(guard);
     if (photos != lastPhotos || last.size() == 0) {
-        SharedTable texts = entries;
-        texts.set(kPhotoPrefixText, photos);
+        std::vector<std::string> texts = entries;
+        texts[kPhotoPrefixText] = photos;
         last = std::move(texts);
         lastPhotos = photos;
     }
@@ -103,14 +103,16 @@ Configuration Configuration::standard(const std::string& webRoot) {
             .betaUrl = webRoot + "announcement.png"};
 }
 
-std::vector<std::string>& SharedTable::own() {
-    if (shared_.use_count() > 1) {
-        shared_ = std::make_shared<Shared>(shared_->entries);
-    } else {
-        const std::scoped_lock lock(shared_->guard);
-        shared_->encoded = Bytes();
-    }
-    return shared_->entries;
+void SharedTable::set(std::size_t index, std::string entry) {
+    std::vector<std::string> entries = *this;
+    entries[index] = std::move(entry);
+    *this = std::move(entries);
+}
+
+void SharedTable::push_back(std::string entry) {
+    std::vector<std::string> entries = *this;
+    entries.push_back(std::move(entry));
+    *this = std::move(entries);
 }
 
 const Bytes& SharedTable::encoded() const {

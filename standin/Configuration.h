@@ -10,10 +10,12 @@
 
 namespace standin {
 
-// A table of the configuration. Copies share one list until one of them is changed, so that a new server
-// copies none of the thousands of entries. The list also keeps its encoding once asked for it, so that each
-// server that sends the same table copies those bytes instead of writing the entries one by one; servers may
-// ask for it on several threads at once.
+// A table of the configuration. Copies share one list, so that a new server copies none of the thousands of
+// entries. The list is never changed once made: a table that changes gets a list of its own, since a copy on
+// another thread may still be reading the old one, and a count of the list's owners would not order those
+// reads before the change. The list also keeps its encoding once asked for it, so that each server that sends
+// the same table copies those bytes instead of writing the entries one by one; servers may ask for it on
+// several threads at once.
 class SharedTable {
 public:
     SharedTable() : SharedTable(std::vector<std::string>()) {}
@@ -27,8 +29,8 @@ public:
     auto begin() const { return shared_->entries.begin(); }
     auto end() const { return shared_->entries.end(); }
 
-    void set(std::size_t index, std::string entry) { own()[index] = std::move(entry); }
-    void push_back(std::string entry) { own().push_back(std::move(entry)); }
+    void set(std::size_t index, std::string entry);
+    void push_back(std::string entry);
 
     // The table as the configuration carries it: the number of entries, then each entry as a string. It lasts
     // until this table is next changed.
@@ -42,14 +44,11 @@ private:
     struct Shared {
         explicit Shared(std::vector<std::string> list) : entries(std::move(list)) {}
 
-        std::vector<std::string> entries;
+        const std::vector<std::string> entries;
         std::mutex guard;
         // Empty until asked for: even an empty table has its count.
         Bytes encoded;
     };
-
-    // The entries, no longer shared with another table and with their encoding forgotten.
-    std::vector<std::string>& own();
 
     std::shared_ptr<Shared> shared_;
 };

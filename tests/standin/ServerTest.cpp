@@ -1,3 +1,4 @@
+#include <atomic>
 #include <sstream>
 #include <thread>
 
@@ -139,6 +140,26 @@ TEST(Configuration, EncodesTheSharedTablesOnSeveralThreadsAlike) {
     changed.texts.set(1, "changed");
     EXPECT_NE(changed.encode(), sent.front());
     EXPECT_EQ(standard.encode(), sent.front());
+}
+
+// Copies of a table are values: each thread may read or change its own with no lock, even when they share
+// their entries, and even when the other thread drops its copy first. Here the changing thread learns that
+// the copy is gone by a flag that orders nothing, so only the table itself can order the reads before the
+// change.
+TEST(Configuration, ChangesATableWhoseCopyWasReadAndDroppedOnAnotherThread) {
+    SharedTable table{"a", "b"};
+    std::atomic<bool> dropped = false;
+    std::string read;
+    std::jthread server([copy = SharedTable(table), &dropped, &read]() mutable {
+        read = copy[1];
+        copy = SharedTable();
+        dropped.store(true, std::memory_order_relaxed);
+    });
+    while (!dropped.load(std::memory_order_relaxed)) std::this_thread::yield();
+    table.set(1, "changed");
+    server.join();
+    EXPECT_EQ(read, "b");
+    EXPECT_EQ(table[1], "changed");
 }
 
 TEST(DataTable, KeepsQuotedBlanksAndRefusesDisorder) {

@@ -67,7 +67,7 @@ void writeFeatures(Writer& out, const Configuration& c) {
     out.byte(c.registerEnabled).byte(c.loginEnabled).byte(c.chatEnabled).zeros(kByte).byte(c.webLinkEnabled);
     out.string(c.hookText2).string(c.webLinkUrl).string(c.secondWebUrl).zeros(kString);
     out.string(c.hookText).zeros(2 * kString).string(c.boardLinkUrl);
-    out.byte(c.taiNoXiuEnabled).byte(c.miniGames).byte(c.hourWindowStart).byte(c.hourWindowEnd);
+    out.byte(c.taiNoXiuEnabled).byte(c.miniGameSwitch).byte(c.hourWindowStart).byte(c.hourWindowEnd);
     out.byte(c.paymentTab4Enabled).zeros(kByte).string(c.screenLinkSuffix);
 }
 
@@ -139,7 +139,9 @@ Bytes Configuration::encode() const {
     writeLimits(out, *this);
     writeFeatures(out, *this);
     writeLobby(out, *this);
-    out.raw(pathBytes).raw(textBytes);
+    out.raw(pathBytes);
+    if (endsAfterPaths) return out;
+    out.raw(textBytes);
     writeShop(out, *this);
     return out;
 }

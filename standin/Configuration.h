@@ -63,6 +63,10 @@ struct Configuration {
 
     // Sends none of the fields below, which leaves the client with its offline games.
     bool miniGames = false;
+    // The offline games named inside a whole configuration, which a client that reads it to its end leaves.
+    bool miniGameSwitch = false;
+    // Breaks the configuration off right after its path table, as a server that fails half-way does.
+    bool endsAfterPaths = false;
     // Travels with the greeting.
     int hour = 12;
 

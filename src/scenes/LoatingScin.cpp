@@ -53,7 +53,9 @@ void LoatingScin::tick(float) {
         OPlayerInfo::getInstance()->onLoaded();
         Stage::getInstance()->addPersistentNodes();
     }
-    if (OState::getInstance()->resourceListReady) addArrivedPictures();
+    // The pictures are named by the path table, which is empty until a configuration fills it. They are
+    // looked for in the offline games too: a file that an earlier start downloaded is on disk already.
+    if (!RPath0::getInstance()->entries.empty()) addArrivedPictures();
     if (spinner_) spinner_->setRotation(spinner_->getRotation() + 1);
     showProgress();
     if (stepCount_ >= kStepsBeforeHandOver) checkReady();

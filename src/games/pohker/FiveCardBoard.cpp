@@ -56,9 +56,11 @@ std::string FiveCardBoard::describeMove(const TurnPlayer& player, const BetRepor
     // An all-in that does not reach the level tells what it put in, for nothing of it lies above.
     const std::int64_t excess = std::int64_t{player.handBet} + report.amount - betLevel;
     const int aboveLevel = excess < 0 ? report.amount : clampMoney(excess);
-    // The currency's sign would be wrong at a table that plays for the second balance.
-    return composeText(inSmallLetters(report.move == BetMove::AllIn ? kGoesAllIn : raise), TextId::Space,
-                       moneyKind == 0 ? Utils::formatMoneyWithUnit(aboveLevel) : formatMoney(aboveLevel));
+    // The currency's sign names the main balance. At a table that plays for the second one, that balance's
+    // unit stands in its place, as in the table's title.
+    return composeText(
+        inSmallLetters(report.move == BetMove::AllIn ? kGoesAllIn : raise), TextId::Space,
+        moneyKind == 0 ? Utils::formatMoneyWithUnit(aboveLevel) : OBoard::formatMoney(aboveLevel));
 }
 
 void FiveCardBoard::beginCardRound(int nextUserId, int cardCount, bool isRest) {

@@ -1,4 +1,6 @@
 // What the user's own player does: choosing the buttons, checking a move and sending it.
+#include <algorithm>
+
 #include "core/ComposeText.h"
 #include "games/tabirdla/TaBirdlaBoard.h"
 #include "games/tabirdla/TaBirdlaControl.h"
@@ -121,10 +123,16 @@ void TaBirdlaPlayer::layDownSelected() {
     if (!table().isLastRound()) return;
     const CardBytes selected = handView().getSelectedCards();
     if (selected.size() < kLeastMeldSize) return refuse(kSelectThreeCards);
+    // The search keeps the taken cards apart, so cards that meld only with two taken cards together form no
+    // melds here.
     const std::optional<Melds> melds = findFullArrangement(selected, takenCards);
-    if (!melds) return refuse(findFullArrangement(selected, {}) ? kTakenCardsShareAMeld : kSelectionIsNoMeld);
+    if (!melds) return refuse(kSelectionIsNoMeld);
     if (const CardBytes left = cardsOutsideMelds(takenCards, *melds); !left.empty()) {
         return showMessage(composeText(kTakenCard, cardName(left.front()), kNeedsAMeld));
+    }
+    // The server refuses a meld with two taken cards, whatever found it.
+    if (std::ranges::any_of(*melds, [this](const Meld& meld) { return countShared(meld, takenCards) > 1; })) {
+        return refuse(kTakenCardsShareAMeld);
     }
     layDown(*melds);
 }

@@ -9,9 +9,6 @@ namespace {
 
 constexpr Rect kMenuBox{714, 336, 84, 100};
 constexpr PathId kBackground{70};
-constexpr Rect kBackgroundInsets{12, 12, 60, 76};
-// What the background loses at the bottom when the settings entry is not there.
-constexpr float kEntryPitch = 46;
 constexpr PathId kSettingsButton{202};
 constexpr PathId kStandUpButton{203};
 constexpr PathId kStandUpButtonForViewer{204};
@@ -23,10 +20,8 @@ constexpr Vec2 kSettingsPosition{0, 5};
 TableMenu::TableMenu(bool userSits, bool hasSettingsEntry, ClickCallback onStandUp)
     : LayerOption([](engine::Node* menu) { menu->removeFromParent(); }, kMenuBox.size) {
     setPosition(kMenuBox.origin);
-    const float bottom = hasSettingsEntry ? 0 : kEntryPitch;
-    Utils::createSprite9(this, kBackground, kBackgroundInsets,
-                         {kMenuBox.size.width, kMenuBox.size.height - bottom}, {0, bottom},
-                         anchor::kBottomLeft);
+    // The plate is the same with one entry or two, and a touch anywhere on it closes the menu.
+    Utils::createSprite(this, kBackground, {}, anchor::kBottomLeft);
     Utils::createButton(this, userSits ? kStandUpButton : kStandUpButtonForViewer, kStandUpPosition,
                         std::move(onStandUp));
     if (hasSettingsEntry) {

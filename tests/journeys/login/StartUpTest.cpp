@@ -15,8 +15,18 @@ using testing::IsEmpty;
 
 using StartUp = LoginJourney;
 
+constexpr PathId kLoadingBackground{21};
 constexpr PathId kLogo{306};
 constexpr PathId kLoadingSpinner{307};
+
+// Stands in for the offline games.
+struct TitleGame : MiniGameHost {
+    engine::Node* getMiniGame() override {
+        auto* title = engine::Label::createWithTTF("A game", engine::EngineTest::kTestFont, 20);
+        title->setPosition(kDesignSize.center());
+        return title;
+    }
+};
 
 TEST_F(StartUp, TheFirstStartDownloadsEverythingAndTheSecondNothing) {
     forgetDownloads();
@@ -60,16 +70,28 @@ TEST_F(StartUp, WaitsForAServerThatIsDown) {
 }
 
 TEST_F(StartUp, MiniGameModeShowsTheGameInPlaceOfTheForm) {
-    struct Game : MiniGameHost {
-        engine::Node* getMiniGame() override {
-            auto* title = engine::Label::createWithTTF("A game", kTestFont, 20);
-            title->setPosition(kDesignSize.center());
-            return title;
-        }
-    };
-    MiniGameHost::install<Game>();
+    MiniGameHost::install<TitleGame>();
     forgetDownloads();
     server.config().miniGames = true;
+
+    reachLogin();
+    wait(1);
+    EXPECT_THAT(visibleTexts(), ElementsAre("A game"));
+    EXPECT_THAT(server.web().requests(), IsEmpty());
+}
+
+// The configuration breaks off after the path table, in a message that names the offline games. The client
+// keeps to them and downloads nothing, but the loading screen's pictures from an earlier start are on disk.
+TEST_F(StartUp, ACutOffConfigurationKeepsTheOfflineGamesAndTheLoadingPictures) {
+    MiniGameHost::install<TitleGame>();
+    server.config().miniGameSwitch = true;
+    server.config().endsAfterPaths = true;
+
+    wait(1.5f);
+    EXPECT_EQ(screen(), Screen::Loading);
+    EXPECT_TRUE(shows(kLoadingBackground));
+    EXPECT_TRUE(shows(kLogo));
+    snapshot("loading_offline");
 
     reachLogin();
     wait(1);

@@ -7,6 +7,9 @@ namespace kovrane {
 // The user sits on seat 1 and plays for 100 against seats 2 and 4, or against whom the hand names.
 class FiveCardJourney : public BettingJourney {
 protected:
+    // The balance that the next hand is played for.
+    standin::MoneyKind moneyKind = standin::MoneyKind::First;
+
     static constexpr int kCall = 3;
     static constexpr int kRaise = 4;
     static constexpr int kAllIn = 5;
@@ -24,7 +27,9 @@ protected:
 
     // The user's cards are 12 and 20.
     void startHand(GameType game, int firstSeat, std::initializer_list<int> opponents = {2, 4}) {
-        enterTable(arrangeTable(game, 1, opponents));
+        standin::Table& arranged = arrangeTable(game, 1, opponents);
+        arranged.settings.moneyKind = moneyKind;
+        enterTable(arranged);
         std::vector<int> players{1};
         players.insert(players.end(), opponents);
         for (const int number : players) {

@@ -57,6 +57,15 @@ TEST_F(PohkerJourney, KeepsTheHighestBetToMatchAfterAShortAllIn) {
     EXPECT_EQ(sliderText(), "");
 }
 
+TEST_F(PohkerJourney, TellsTheAmountsInTheUnitOfTheSecondBalanceAtItsTables) {
+    moneyKind = standin::MoneyKind::Second;
+    dealHand(1);
+    reportBet(1, kRaise, 550, 2);
+    EXPECT_THAT(bubbles(), ElementsAre(said(1, "bets 550 gems")));
+    reportBet(2, kAllIn, 800, 4);
+    EXPECT_THAT(bubbles(), ElementsAre(said(2, "goes all in: 250 gems")));
+}
+
 TEST_F(PohkerJourney, TurnsTheSharedCardsOntoACentredRowBeforeEachRound) {
     dealHand(1);
     const struct {

@@ -73,6 +73,13 @@ TEST_F(XiBirdtoJourney, ChoosesACardAndCollectsFive) {
     EXPECT_THAT(offeredMoves(), IsEmpty());
 }
 
+TEST_F(XiBirdtoJourney, TellsTheAmountsInTheUnitOfTheSecondBalanceAtItsTables) {
+    moneyKind = standin::MoneyKind::Second;
+    openHands();
+    reportBet(1, kRaise, 300, 2);
+    EXPECT_THAT(bubbles(), ElementsAre(said(1, "bets 300 gems")));
+}
+
 // Whichever way round they are drawn, a card or a button under the slider hides one of them in part.
 TEST_F(XiBirdtoJourney, KeepsTheSliderClearOfTheCardsAndTheButtonsAtEveryHandSize) {
     openHands();

@@ -161,8 +161,12 @@ TEST_F(TaBirdlaJourney, TwoTakenCardsMayNotBeLaidDownInOneMeld) {
     resume({{.hand = {0, 1, 2, 4, 8, 9, 10, 30, 47, 51}, .turnFlags = 1, .taken = {0, 8}}}, 1, progress(4));
     tapCards({0, 4, 8});
     tap(kLayDown);
-    EXPECT_THAT(bubbles(), ElementsAre(getText(TextId{735})));
+    EXPECT_THAT(bubbles(), ElementsAre(getText(TextId{733})));
     EXPECT_THAT(takeMoves(), IsEmpty());
+
+    tapCards({4, 1, 2, 9, 10});
+    tap(kLayDown);
+    EXPECT_EQ(takeMoves(), (Moves{{4, 0, 2, 3, 0, 1, 2, 3, 8, 9, 10}}));
 }
 
 TEST_F(TaBirdlaJourney, AHandWithoutMeldsLaysDownNothingUnasked) {

@@ -10,6 +10,8 @@ constexpr PathId kProfileEntry{200};
 constexpr PathId kReportEntry{201};
 constexpr PathId kSettingsEntry{202};
 constexpr PathId kStandUpEntry{203};
+constexpr PathId kMenuPlate{70};
+constexpr Rect kMenuBox{714, 336, 84, 100};
 
 TEST_P(TlmnJourney, AViewerIsOfferedTheSeatOppositeAtATableForTwo) {
     arrangeTable(GetParam(), 0, {1}).settings.seats = 2;
@@ -72,7 +74,14 @@ TEST_P(TlmnJourney, TheOwnerUsesTheMenusAndSeesTheChat) {
     tap(PathId::SettingsButton);
     picture("table_menu");
     EXPECT_EQ(bubbles(), std::vector<std::string>(3, "Good luck to you all, you are going ..."));
+    EXPECT_EQ(boxOf(kMenuPlate), kMenuBox);
     EXPECT_EQ(shows(kSettingsEntry), !isTlmn());
+    if (isTlmn()) {
+        // Where the other game has its settings entry, the plate only closes the menu.
+        tapAt({kMenuBox.center().x, kMenuBox.getMinY() + 20});
+        EXPECT_FALSE(shows(kMenuPlate));
+        tap(PathId::SettingsButton);
+    }
     tap(kStandUpEntry);
     EXPECT_TRUE(server.received(Command::StandUp));
 

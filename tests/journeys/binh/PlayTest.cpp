@@ -129,6 +129,9 @@ TEST_F(BinhPlay, RevealsTheRowsFromBackToFrontAndEndsOnTheServersMoney) {
     EXPECT_TRUE(shows("+900") && shows("-700") && panelShows(kMe, before + 900));
     EXPECT_TRUE(shows(PathId::WinResult));
     EXPECT_FALSE(shows(PathId::WinnerHalo));
+    // A little above the middle of the panels.
+    EXPECT_EQ(boxOf(PathId::WinEffectPrefix).center(), worldBox(&panelAt(kMe)).center() + Vec2(0, 5));
+    EXPECT_EQ(boxOf(PathId::PlaceEffectPrefix).center().y, worldBox(&panelAt(3)).center().y + 5);
     for (const int number : {2, 3}) {
         const Rect name = boxOf(seat(number).player->fullName);
         EXPECT_FALSE(boxOf("-700").intersectsRect(name) || boxOf("-200").intersectsRect(name)) << number;

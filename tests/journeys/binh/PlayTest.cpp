@@ -54,6 +54,8 @@ TEST_F(BinhPlay, SwapsTwoCardsAndHandsTheArrangementIn) {
     waitForDeal(39);
     EXPECT_THAT(labels(), ElementsAre(506, 507, 512));
     EXPECT_TRUE(shows(kTimerBox));
+    // The back row lies whole above the screen's lower edge.
+    for (const Rect& card : ownCardBoxes()) EXPECT_GE(card.getMinY(), 0);
 
     tapPositions({5, 5, 0, 2});
     EXPECT_THAT(takeMoves(), ElementsAre(Bytes{1, 13, 22, 13, 4, 24, 25, 30, 35, 40, 48, 49, 50, 44, 45}));

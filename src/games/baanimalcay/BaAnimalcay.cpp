@@ -3,6 +3,7 @@
 #include "games/baanimalcay/BaAnimalcayBoard.h"
 #include "games/baanimalcay/BaAnimalcayCard.h"
 #include "games/baanimalcay/BaAnimalcayControl.h"
+#include "games/baanimalcay/PointsResult.h"
 #include "games/baanimalcay/ThreeCardLayout.h"
 #include "ui/SpriteBuilders.h"
 
@@ -24,6 +25,12 @@ constexpr std::array<RowPlace, 6> kRows = [] {
     return rows;
 }();
 
+// The top seats have no room below their names: the seats beside them have their plates there. The top left
+// one has the table's titles above it and the corner buttons to its left.
+constexpr std::array<AmountPlace, 6> kAmounts{{AmountPlace::BelowName, AmountPlace::BelowName,
+                                               AmountPlace::BelowName, AmountPlace::BesideTitle,
+                                               AmountPlace::BelowCards, AmountPlace::BelowName}};
+
 }  // namespace
 
 BaAnimalcay::BaAnimalcay(BaAnimalcayBoard& board) : BettingScene(board, kTable) {
@@ -34,7 +41,7 @@ BaAnimalcay::BaAnimalcay(BaAnimalcayBoard& board) : BettingScene(board, kTable) 
     seatCards<BaAnimalcayCard>(0).allowPeeking([&board] { return !board.isDealing(); });
     addBets<BaAnimalcayBet>(kSixBets);
     addPot<BaAnimalcayBoardBet>(kThreeCardPot);
-    addResults<BaAnimalcayResult>(kRows);
+    addResults<BaAnimalcayResult>(kRows, kAmounts);
     addSeatButtons();
     addControl<BaAnimalcayControl>(board);
 }

@@ -23,9 +23,9 @@ constexpr float kSettlementStep = 0.5F;
 constexpr int kRightmostView = 2;
 constexpr Vec2 kRightmostTitleShift{-15, 0};
 
-// The amount of the seat at the left edge of the screen moves inwards.
-constexpr int kLeftmostView = 5;
-constexpr Vec2 kLeftmostAmountShift{15, 0};
+// From the panel's right edge, past the half of the widest title that reaches beyond it.
+constexpr float kBesideTitleGap = 24;
+constexpr float kBelowCardsGap = 4;
 
 constexpr float kPayoutAmountDelay = 0.2F;
 constexpr float kPayoutSeconds = 2.2F;
@@ -78,6 +78,27 @@ void PointsResult::setVerdict(Verdict verdict, Vec2 titlePosition) {
     playEffect(verdict == Verdict::Win ? Outcome::Win : Outcome::Loss);
 }
 
+BaAnimalcayResult::BaAnimalcayResult(const SeatView& seat, std::span<const RowPlace> rows,
+                                     std::span<const AmountPlace> amounts)
+    : PointsResult(seat, rows) {
+    const Rect panel = seat.box();
+    const Rect row = rows[seat.position].box();
+    switch (amounts[seat.position]) {
+        case AmountPlace::BelowName:
+            amountPoint_ = {panel.center().x, panel.getMinY() - kBelowNamePlate};
+            amountAnchor_ = anchor::kCenter;
+            break;
+        case AmountPlace::BesideTitle:
+            amountPoint_ = {panel.getMaxX() + kBesideTitleGap, panel.center().y};
+            amountAnchor_ = anchor::kTopLeft;
+            break;
+        case AmountPlace::BelowCards:
+            amountPoint_ = {row.getMinX(), row.getMinY() - kBelowCardsGap};
+            amountAnchor_ = anchor::kTopLeft;
+            break;
+    }
+}
+
 void BaAnimalcayResult::showResult(const HandOutcome& outcome) {
     prepare(outcome);
     showTitle();
@@ -95,9 +116,7 @@ void BaAnimalcayResult::prepare(const HandOutcome& outcome) {
     setVisible(true);
     showPoints(composeText(outcome.points, TextId::Space, TextId::Points));
     if (outcome.moneyChange != 0) {
-        const Vec2 overPanel{panelBox().center().x, panelBox().getMaxY()};
-        setAmount(outcome.moneyChange,
-                  overPanel + (position() == kLeftmostView ? kLeftmostAmountShift : Vec2{}), anchor::kCenter);
+        setAmount(outcome.moneyChange, amountPoint_, amountAnchor_);
         showAmount();
     }
     const std::optional<Verdict> verdict = verdictOf(outcome.place);

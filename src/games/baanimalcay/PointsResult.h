@@ -31,10 +31,21 @@ private:
     RefPtr<engine::Label> pointsLabel_;
 };
 
+// Where a seat's amount lies. Around every seat stand other things that a player reads: its name and balance,
+// its title, its cards and its plate, the corner buttons and the table's titles, and the seats beside it.
+enum class AmountPlace {
+    BelowName,
+    // Right of the widest title, and below the corner buttons.
+    BesideTitle,
+    // Below the left end of the seat's cards.
+    BelowCards,
+};
+
 // Everything shows at once, but for a settlement, which brings it in step by step.
 class BaAnimalcayResult : public PointsResult {
 public:
-    using PointsResult::PointsResult;
+    BaAnimalcayResult(const SeatView& seat, std::span<const RowPlace> rows,
+                      std::span<const AmountPlace> amounts);
 
     void showResult(const HandOutcome& outcome);
     // The title comes after half a second, then `payUp` runs, then the amount rises.
@@ -42,6 +53,9 @@ public:
 
 private:
     void prepare(const HandOutcome& outcome);
+
+    Vec2 amountPoint_;
+    Vec2 amountAnchor_;
 };
 
 // Only a winner has a title and an amount, and the title waits for the payout.

@@ -25,12 +25,16 @@ std::string inSmallLetters(TextId id) {
 
 }  // namespace
 
-FiveCardBoard::FiveCardBoard(int firstPayoutMs, int nextPayoutMs)
-    : TurnBoard({static_cast<int>(FiveCardAction::Call), firstPayoutMs, nextPayoutMs}) {}
+FiveCardBoard::FiveCardBoard(int firstPayoutMs, int nextPayoutMs, float bubbleTextWidth)
+    : TurnBoard({static_cast<int>(FiveCardAction::Call), firstPayoutMs, nextPayoutMs}),
+      bubbleTextWidth_(bubbleTextWidth) {}
 
 void FiveCardBoard::showMessage(const std::string& sender, const std::string& text) {
     if (text.empty() || !getLayer()) return;
-    if (!chatBubble_) chatBubble_ = make<ChatPopup>(ChatPopup::Opens::Right, kBubbleAnchor);
+    if (!chatBubble_) {
+        chatBubble_ = make<ChatPopup>(ChatPopup::Opens::Right, kBubbleAnchor,
+                                      Size{bubbleTextWidth_, ChatPopup::kTextBox.height});
+    }
     chatBubble_->showTextUnder(sender.empty() ? text : composeText(sender, TextId::Space, text), scene(),
                                kBubbleTop);
 }

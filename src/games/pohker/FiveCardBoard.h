@@ -12,7 +12,8 @@ public:
     void showMessage(const std::string& sender, const std::string& text) override;
 
 protected:
-    FiveCardBoard(int firstPayoutMs, int nextPayoutMs);
+    // The bubble's text is at most `bubbleTextWidth` wide, and the bubble grows downwards beyond that.
+    FiveCardBoard(int firstPayoutMs, int nextPayoutMs, float bubbleTextWidth = ChatPopup::kTextBox.width);
 
     void startGame() override;
     // Starts the turn, unless the betting is over.
@@ -30,6 +31,7 @@ private:
     std::string describeMove(const TurnPlayer& player, const BetReport& report) const;
 
     bool allCardsOut_ = false;
+    float bubbleTextWidth_;
     RefPtr<ChatPopup> chatBubble_;
 };
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kFirstPayoutMs = 2000;
 constexpr int kNextPayoutMs = 3000;
+// So narrow that the croupier's bubble ends short of the panel at the top right, and grows downwards instead.
+constexpr float kBubbleTextWidth = 85;
 
 }  // namespace
 
@@ -23,7 +25,7 @@ void PohkerPlayer::showWinningCards() {
     if (!showsHand) cardView().dimCards();
 }
 
-PohkerBoard::PohkerBoard() : FiveCardBoard(kFirstPayoutMs, kNextPayoutMs) {}
+PohkerBoard::PohkerBoard() : FiveCardBoard(kFirstPayoutMs, kNextPayoutMs, kBubbleTextWidth) {}
 
 void PohkerBoard::parseGameData(DantaInChim& data) {
     betLevel = readBetLevel(data);

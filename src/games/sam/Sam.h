@@ -13,7 +13,8 @@ using SamRank = ShedRank;
 // The result at a seat of Sam: the title across the panel, and the amount on the cloth next to it.
 class SamResult : public ShedResult {
 public:
-    explicit SamResult(const SeatView& seat) : ShedResult(seat, kWinAndLosePlaces, false) {}
+    explicit SamResult(const SeatView& seat)
+        : ShedResult(seat, kWinAndLosePlaces, false, EffectPlace::WithBanner) {}
 
 private:
     void prepareAmount(int change) override;

@@ -20,8 +20,9 @@ public:
 // How a game ended for one seat.
 class ShedResult : public ResultEffect {
 public:
-    ShedResult(const SeatView& seat, const PlaceImages& titles, bool hasWinnerBanner = true)
-        : ResultEffect(seat), titles_(titles), hasWinnerBanner_(hasWinnerBanner) {}
+    ShedResult(const SeatView& seat, const PlaceImages& titles, bool hasWinnerBanner = true,
+               EffectPlace effectPlace = EffectPlace::OnPanel)
+        : ResultEffect(seat, effectPlace), titles_(titles), hasWinnerBanner_(hasWinnerBanner) {}
 
     // Starts the animation, and prepares the title and the amount for showTitle and slideInAmount.
     void showOutcome(const OPlayer& player);

@@ -38,9 +38,10 @@ constexpr float kSideMargin = 3;
 
 }  // namespace
 
-ResultEffect::ResultEffect(const SeatView& seat)
+ResultEffect::ResultEffect(const SeatView& seat, EffectPlace effectPlace)
     : position_(seat.position),
       panelBox_(seat.box()),
+      effectPlace_(effectPlace),
       winnerBanner_(Utils::createSpriteWithZOrder(
           this, PathId::WinnerHalo, panelBox_.center() + kBannerOffset, anchor::kCenter, kBannerZOrder)),
       amountLabel_(createMoneyFigure(this, anchor::kCenter)) {
@@ -86,7 +87,9 @@ void ResultEffect::playEffect(Outcome outcome) {
     animation->setDelayPerUnit(kFrameSeconds);
 
     removeEffect();
-    effectSprite_ = Utils::createSprite(this, file(1), panelBox_.origin + kEffectOffset, anchor::kCenter);
+    const Vec2 center = effectPlace_ == EffectPlace::WithBanner ? panelBox_.center() + kBannerOffset
+                                                                : panelBox_.origin + kEffectOffset;
+    effectSprite_ = Utils::createSprite(this, file(1), center, anchor::kCenter);
     effectSprite_->runAction(engine::Sequence::create(
         {engine::Animate::create(animation), engine::CallFunc::create({this, &ResultEffect::removeEffect})}));
 }

@@ -21,8 +21,10 @@ struct SeatView;
 class ResultEffect : public engine::Layer {
 public:
     enum class Outcome { Win, Loss };
+    // Where the animation plays: on the panel, or as high as the winner's banner, a little above its middle.
+    enum class EffectPlace { OnPanel, WithBanner };
 
-    explicit ResultEffect(const SeatView& seat);
+    explicit ResultEffect(const SeatView& seat, EffectPlace effectPlace = EffectPlace::OnPanel);
 
     // Hides the layer, empties it and calls off whatever `after` still had to do.
     virtual void hide();
@@ -58,6 +60,7 @@ private:
 
     int position_;
     Rect panelBox_;
+    EffectPlace effectPlace_;
     RefPtr<engine::Sprite> winnerBanner_;
     RefPtr<engine::Sprite> titleSprite_;
     RefPtr<engine::Sprite> effectSprite_;

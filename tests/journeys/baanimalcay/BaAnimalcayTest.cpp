@@ -13,6 +13,8 @@ constexpr int kDeal = 1;
 constexpr int kShow = 2;
 constexpr PathId kBetButton{208};
 constexpr PathId kBankerMark{386};
+constexpr PathId kPlate{76};
+constexpr PathId kTopPlate{77};
 constexpr Vec2 kOwnRow{221, 94};
 constexpr Vec2 kOnFirstCard = kOwnRow + Vec2{20, 30};
 
@@ -150,27 +152,48 @@ TEST_F(BaAnimalcayJourney, LeavesTheHandsAsTheyLieWhenTheHandEnds) {
     snapshot("baanimalcay_end");
 }
 
-TEST_F(BaAnimalcayJourney, PutsEachAmountOverItsPanelAndTheLeftmostOneInwards) {
-    enterTable(arrangeTable(GameType::BaAnimalcay, 1, {3, 6}));
-    for (const int number : {1, 3, 6}) setRecord(number);
+TEST_F(BaAnimalcayJourney, PutsEveryAmountWhereItCoversNothingThatIsRead) {
+    enterTable(arrangeTable(GameType::BaAnimalcay, 1, {2, 3, 4, 5, 6}));
+    for (int number = 1; number <= 6; ++number) setRecord(number);
     table().start(idAt(1));
     settle();
-    setResult(1, 1, 300, 0, 8);
-    setResult(3, 2, -100, 100, 5);
-    setResult(6, 2, -200, 200, 3);
+    // Long amounts, and the tallest title on the seats that have the least room.
+    setResult(1, 1, 120000, 0, 8);
+    setResult(2, 3, -30000, 100, 1);
+    setResult(3, 1, 30000, 100, 5);
+    setResult(4, 1, 30000, 100, 5);
+    setResult(5, 1, 30000, 100, 4);
+    setResult(6, 2, -180000, 100, 3);
     table().finish(1, Writer().number(0));
     settle();
-    const auto amounts = visibleNodes<engine::LabelAtlas>();
-    ASSERT_EQ(amounts.size(), 3U);
-    for (const engine::LabelAtlas* amount : amounts) {
-        const int number = amount->getString() == "+300" ? 1 : amount->getString() == "-100" ? 3 : 6;
-        const Rect panel = worldBox(&panelAt(number));
-        EXPECT_EQ(worldBox(amount).center(), Vec2(panel.center().x + (number == 6 ? 15 : 0), panel.getMaxY()))
-            << "seat " << number;
-    }
     wait(0.6f);
-    EXPECT_THAT(coveredReadings(), IsEmpty());
-    snapshot("baanimalcay_result");
+    snapshot("baanimalcay_full_result");
+
+    ASSERT_EQ(visibleNodes<engine::LabelAtlas>().size(), 6U);
+    EXPECT_THAT(coveredReadings({}, cardCorners(CardSet::Small)), IsEmpty());
+    EXPECT_THAT(cutAmounts(), IsEmpty());
+    const std::vector<Sight> around{PathId::WinResult,
+                                    PathId::LoseResult,
+                                    PathId::DrawResult,
+                                    PathId::LevelMarkPrefix,
+                                    kPlate,
+                                    kTopPlate,
+                                    PathId{137},
+                                    PathId{143},
+                                    PathId{192},
+                                    board().getStakeText(),
+                                    board().getShortTitle()};
+    std::vector<std::string> covered;
+    for (const engine::LabelAtlas* amount : visibleNodes<engine::LabelAtlas>()) {
+        for (const Sight& sight : around) {
+            for (const engine::Shown& shown : sight.find()) {
+                if (worldBox(amount).intersectsRect(shown.box)) {
+                    covered.push_back(amount->getString() + " on " + sight.name());
+                }
+            }
+        }
+    }
+    EXPECT_THAT(covered, IsEmpty());
 }
 
 TEST_F(BaAnimalcayJourney, KeepsHandsWholeWhenAPlayerShowsOrTheBankerLeavesDuringTheDeal) {

@@ -54,6 +54,8 @@ TEST_F(BinhPlay, SwapsTwoCardsAndHandsTheArrangementIn) {
     waitForDeal(39);
     EXPECT_THAT(labels(), ElementsAre(506, 507, 512));
     EXPECT_TRUE(shows(kTimerBox));
+    // The back row lies whole above the screen's lower edge.
+    for (const Rect& card : ownCardBoxes()) EXPECT_GE(card.getMinY(), 0);
 
     tapPositions({5, 5, 0, 2});
     EXPECT_THAT(takeMoves(), ElementsAre(Bytes{1, 13, 22, 13, 4, 24, 25, 30, 35, 40, 48, 49, 50, 44, 45}));
@@ -129,6 +131,9 @@ TEST_F(BinhPlay, RevealsTheRowsFromBackToFrontAndEndsOnTheServersMoney) {
     EXPECT_TRUE(shows("+900") && shows("-700") && panelShows(kMe, before + 900));
     EXPECT_TRUE(shows(PathId::WinResult));
     EXPECT_FALSE(shows(PathId::WinnerHalo));
+    // A little above the middle of the panels.
+    EXPECT_EQ(boxOf(PathId::WinEffectPrefix).center(), worldBox(&panelAt(kMe)).center() + Vec2(0, 5));
+    EXPECT_EQ(boxOf(PathId::PlaceEffectPrefix).center().y, worldBox(&panelAt(3)).center().y + 5);
     for (const int number : {2, 3}) {
         const Rect name = boxOf(seat(number).player->fullName);
         EXPECT_FALSE(boxOf("-700").intersectsRect(name) || boxOf("-200").intersectsRect(name)) << number;

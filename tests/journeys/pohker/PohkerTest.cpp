@@ -1,4 +1,5 @@
 #include "games/pohker/PohkerBoard.h"
+#include "model/ChatPopup.h"
 #include "standin/services/Accounts.h"
 #include "tests/journeys/pohker/FiveCardJourney.h"
 
@@ -38,6 +39,10 @@ TEST_F(PohkerJourney, SendsTheMovesAndTellsThemBesideTheCroupier) {
     EXPECT_THAT(bubbles(), ElementsAre(said(1, "bets 550 $")));
     reportBet(2, kRaise, 800, 4);
     EXPECT_THAT(bubbles(), ElementsAre(said(2, "raises by 250 $")));
+    // A long line grows downwards, clear of the seat at the top right.
+    const Rect topRight = worldBox(&panelAt(4));
+    EXPECT_FALSE(worldBox(visibleNodes<ChatPopup>().at(0)).intersectsRect(topRight));
+    snapshot("pohker_bubble");
     reportFold(4, kFold, 1);
     EXPECT_THAT(bubbles(), ElementsAre(said(4, "folds")));
     wait(0.5f);

@@ -158,6 +158,8 @@ TEST_F(SamJourney, AnOutrightWinnersHandStaysOpenAfterTheWinnerHasLeft) {
     EXPECT_THAT(open, ElementsAre(51, 41, 37, 33, 29, 25, 17, 13, 9, 5, 1));
     EXPECT_TRUE(shows(PathId::InstantWinResult));
     EXPECT_FALSE(shows(kDeclares));
+    // A little above the middle of the winner's panel.
+    EXPECT_EQ(boxOf(PathId::WinEffectPrefix).center(), worldBox(&panelAt(2)).center() + Vec2(0, 5));
 
     table().unseat(2);
     wait(3);

@@ -13,8 +13,8 @@
 namespace kovrane {
 namespace {
 
-// By the seat's position.
-constexpr std::array<Vec2, 4> kOrigins{{{138, -3}, {655, 285}, {272, 346}, {8, 285}}};
+// By the seat's position. The user's own back row stands on the screen's lower edge.
+constexpr std::array<Vec2, 4> kOrigins{{{138, 0}, {655, 285}, {272, 346}, {8, 285}}};
 
 constexpr PathId kDoneMark{503};
 constexpr float kDoneMarkY = 35;

@@ -7,7 +7,7 @@ namespace kovrane {
 // What a seat has won or lost, on one of its hands or in all. Each display replaces the one before.
 class BinhResult : public ResultEffect {
 public:
-    using ResultEffect::ResultEffect;
+    explicit BinhResult(const SeatView& seat) : ResultEffect(seat, EffectPlace::WithBanner) {}
 
     // For one hand: the animation, then the title, then the amount, which all stay.
     void showResult(int gain, bool isMisset);

@@ -2,8 +2,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/DirectoryFiles.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
+#include "engine/detail/DirectoryListing.h"
 #include "tests/engine/platform/PlatformFixture.h"
 
 namespace engine {
@@ -178,6 +180,9 @@ TEST_F(Files, ManyNamesInOneDirectoryAreFoundAsOneByOne) {
           "sublink", "dangling.png", "a.png/", "./a.png", "b.png", "A.PNG"}) {
         EXPECT_EQ(listed.isFileExist(name), files.isFileExist(directory + name)) << name;
     }
+    // The names come from the server, which may not learn of files outside the directory.
+    EXPECT_TRUE(files.isFileExist(directory + "../art/a.png"));
+    EXPECT_FALSE(listed.isFileExist("../art/a.png"));
     EXPECT_FALSE(DirectoryFiles(path("none/")).isFileExist("a.png"));
 }
 
@@ -189,9 +194,11 @@ TEST_F(Files, AListingHoldsEveryNameOfALargeDirectory) {
     constexpr int kCount = 600;
     for (int number = 0; number < kCount; number += 2) std::ofstream(directory + nameOf(number)).put('x');
 
-    const DirectoryFiles listed(directory);
+    const DirectoryListing listed(OpenDirectory(directory).descriptor());
     for (int number = 0; number < kCount; ++number) {
-        ASSERT_EQ(listed.listsFile(nameOf(number)), number % 2 == 0) << number;
+        ASSERT_EQ(listed.find(nameOf(number)),
+                  number % 2 == 0 ? DirectoryListing::Entry::PlainFile : DirectoryListing::Entry::Missing)
+            << number;
     }
 }
 

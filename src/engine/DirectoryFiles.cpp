@@ -1,5 +1,7 @@
 #include "engine/DirectoryFiles.h"
 
+#include <fcntl.h>
+
 #include <utility>
 
 #include "engine/FileUtils.h"
@@ -9,7 +11,7 @@ namespace engine {
 
 DirectoryFiles::DirectoryFiles(std::string directory)
     : directory_(std::move(directory)),
-      listing_(std::make_unique<const DirectoryListing>(OpenDirectory(directory_).descriptor())) {}
+      listing_(std::make_unique<const DirectoryListing>(AT_FDCWD, directory_.c_str())) {}
 
 DirectoryFiles::~DirectoryFiles() = default;
 

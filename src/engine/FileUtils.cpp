@@ -315,7 +315,7 @@ void FileUtils::setResourcePath(const std::string& directory) {
 
 void FileUtils::openResourceDirectory() {
     directories_->shipped = OpenDirectory(resourcePath_);
-    directories_->shippedFiles = DirectoryListing(directories_->shipped.descriptor());
+    directories_->shippedFiles = DirectoryListing(directories_->shipped.descriptor(), ".");
 }
 
 bool FileUtils::writeDataToFile(std::span<const std::uint8_t> data, const std::string& fullPath) {

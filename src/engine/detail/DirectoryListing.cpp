@@ -5,50 +5,22 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <utility>
 
 namespace engine {
 namespace {
 
-// The most that one entry of a listing takes: its header and a name of the greatest length.
-constexpr std::size_t kLargestRecord = sizeof(dirent64) + 8;
+// The most that one entry of a reading takes: its header and a name of the greatest length.
+constexpr std::size_t kLargestEntry = sizeof(dirent64) + 8;
+// Room for a few hundred entries in one call; a larger directory takes more.
+constexpr std::size_t kFirstRoom = 32 * 1024;
 
-const dirent64& recordAt(const char* at) {
+const dirent64& entryAt(const char* at) {
     return *reinterpret_cast<const dirent64*>(at);
-}
-
-std::uint64_t eightBytesAt(const char* at) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-// A hash of a file name, taken eight bytes at a time: names are short, so it costs little more than reading
-// the name once.
-std::size_t hashOfName(std::string_view name) {
-    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
-    std::uint64_t hash = name.size();
-    const auto mix = [&hash](std::uint64_t word) {
-        hash = (hash ^ word) * kMultiplier;
-        hash ^= hash >> 32;
-    };
-    const char* at = name.data();
-    std::size_t left = name.size();
-    for (; left >= 8; left -= 8, at += 8) mix(eightBytesAt(at));
-    if (left > 0 && name.size() >= 8) {
-        // The last eight bytes, some of them taken again.
-        mix(eightBytesAt(name.data() + name.size() - 8));
-    } else if (left > 0) {
-        std::uint64_t word = 0;
-        for (std::size_t byte = 0; byte < left; ++byte) {
-            word |= std::uint64_t{static_cast<unsigned char>(at[byte])} << (8 * byte);
-        }
-        mix(word);
-    }
-    return static_cast<std::size_t>(hash);
 }
 
 }  // namespace
@@ -71,50 +43,45 @@ OpenDirectory::~OpenDirectory() {
     if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-DirectoryListing::DirectoryListing(int directory) {
-    if (directory < 0) return;
-    // Room for a few hundred names in one call; a larger directory takes more.
-    std::size_t capacity = 32 * 1024;
+bool DirectoryListing::read(int directory, const char* path) {
+    // A descriptor of its own, so that one held open elsewhere is neither moved through nor closed.
+    const int own = ::openat(directory, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (own < 0) return false;
+    std::size_t room = kFirstRoom;
     std::size_t used = 0;
-    records_ = std::make_unique_for_overwrite<char[]>(capacity);
+    entries_ = std::make_unique_for_overwrite<char[]>(room);
+    bool failed = false;
     for (;;) {
-        if (capacity - used < kLargestRecord) {
-            auto larger = std::make_unique_for_overwrite<char[]>(2 * capacity);
-            std::copy_n(records_.get(), used, larger.get());
-            records_ = std::move(larger);
-            capacity *= 2;
+        if (room - used < kLargestEntry) {
+            auto larger = std::make_unique_for_overwrite<char[]>(2 * room);
+            std::copy_n(entries_.get(), used, larger.get());
+            entries_ = std::move(larger);
+            room *= 2;
         }
-        const ssize_t read = ::getdents64(directory, records_.get() + used, capacity - used);
-        if (read == 0) break;
-        if (read < 0) {
-            if (errno == EINTR) continue;
-            records_.reset();
-            return;
+        const ssize_t bytes = ::getdents64(own, entries_.get() + used, room - used);
+        if (bytes > 0) {
+            used += static_cast<std::size_t>(bytes);
+        } else if (bytes == 0 || errno != EINTR) {
+            failed = bytes < 0;
+            break;
         }
-        used += static_cast<std::size_t>(read);
+    }
+    ::close(own);
+    // The records have room for offsets of only so many bytes.
+    if (failed || used > std::numeric_limits<std::uint32_t>::max()) {
+        entries_.reset();
+        return false;
     }
     std::size_t count = 0;
-    for (std::size_t at = 0; at < used; at += recordAt(records_.get() + at).d_reclen) ++count;
-    // At most half full, so that a look-up seldom goes past its first slot.
-    slots_.resize(std::bit_ceil(2 * count + 1));
-    for (std::size_t at = 0; at < used;) {
-        const dirent64& record = recordAt(records_.get() + at);
-        const std::string_view name = record.d_name;
-        slots_[slotOf(name)] = {name, record.d_type == DT_REG ? Entry::PlainFile : Entry::Other};
-        at += record.d_reclen;
+    for (std::size_t at = 0; at < used; at += entryAt(entries_.get() + at).d_reclen) ++count;
+    records_.reserve(count);
+    for (std::size_t at = 0; at < used; at += entryAt(entries_.get() + at).d_reclen) {
+        const dirent64& entry = entryAt(entries_.get() + at);
+        records_.push_back({.offset = static_cast<std::uint32_t>(entry.d_name - entries_.get()),
+                            .size = static_cast<std::uint16_t>(std::strlen(entry.d_name)),
+                            .entry = entry.d_type == DT_REG ? Entry::PlainFile : Entry::Other});
     }
-    read_ = true;
-}
-
-DirectoryListing::Entry DirectoryListing::find(std::string_view name) const {
-    return name.empty() || !read_ ? Entry::Missing : slots_[slotOf(name)].entry;
-}
-
-std::size_t DirectoryListing::slotOf(std::string_view name) const {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = hashOfName(name) & mask;
-    while (!slots_[slot].name.empty() && slots_[slot].name != name) slot = (slot + 1) & mask;
-    return slot;
+    return true;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "core/OState.h"
 #include "core/RPath0.h"
 #include "core/RPhoto.h"
+#include "engine/DirectoryFiles.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 
@@ -26,11 +27,9 @@ bool mayBeSavedAs(std::string_view name) {
            name.find(engine::UserDefault::kFileName) == std::string_view::npos;
 }
 
-// An entry without a dot is a folder or a placeholder. A name that the directory lists lies in it already, so
-// only the others need the checks of the name before they are looked up.
+// An entry without a dot is a folder or a placeholder.
 bool needsDownload(std::string_view name, const engine::DirectoryFiles& downloads) {
-    return name.find('.') != std::string_view::npos && !downloads.listsFile(name) && mayBeSavedAs(name) &&
-           !downloads.isFileExist(name);
+    return name.find('.') != std::string_view::npos && !downloads.isFileExist(name) && mayBeSavedAs(name);
 }
 
 }  // namespace

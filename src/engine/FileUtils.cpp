@@ -7,15 +7,14 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/detail/DirectoryListing.h"
 #include "engine/detail/Services.h"
 
 namespace engine {
@@ -135,63 +134,14 @@ bool isRemoved(int directory) {
     return ::fstat(directory, &status) == 0 && status.st_nlink == 0;
 }
 
-// The most that one entry of a listing takes: its header and a name of the greatest length.
-constexpr std::size_t kLargestRecord = sizeof(dirent64) + 8;
-
-const dirent64& recordAt(const char* at) {
-    return *reinterpret_cast<const dirent64*>(at);
-}
-
-std::uint64_t eightBytesAt(const char* at) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-// A hash of a file name, taken eight bytes at a time: names are short, so it costs little more than reading
-// the name once.
-std::size_t hashOfName(std::string_view name) {
-    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
-    std::uint64_t hash = name.size();
-    const auto mix = [&hash](std::uint64_t word) {
-        hash = (hash ^ word) * kMultiplier;
-        hash ^= hash >> 32;
-    };
-    const char* at = name.data();
-    std::size_t left = name.size();
-    for (; left >= 8; left -= 8, at += 8) mix(eightBytesAt(at));
-    if (left > 0 && name.size() >= 8) {
-        // The last eight bytes, some of them taken again.
-        mix(eightBytesAt(name.data() + name.size() - 8));
-    } else if (left > 0) {
-        std::uint64_t word = 0;
-        for (std::size_t byte = 0; byte < left; ++byte) {
-            word |= std::uint64_t{static_cast<unsigned char>(at[byte])} << (8 * byte);
-        }
-        mix(word);
-    }
-    return static_cast<std::size_t>(hash);
-}
-
 }  // namespace
 
-OpenDirectory::OpenDirectory(const std::string& path)
-    : descriptor_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-
-OpenDirectory::OpenDirectory(OpenDirectory&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)) {}
-
-OpenDirectory& OpenDirectory::operator=(OpenDirectory&& other) noexcept {
-    if (this != &other) {
-        if (descriptor_ >= 0) ::close(descriptor_);
-        descriptor_ = std::exchange(other.descriptor_, -1);
-    }
-    return *this;
-}
-
-OpenDirectory::~OpenDirectory() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-}
+// The directories held open, and what the shipped one held when it was set.
+struct FileUtils::Directories {
+    OpenDirectory writable;
+    OpenDirectory shipped;
+    DirectoryListing shippedFiles;
+};
 
 // A path as the system is given it: relative to `directory` where that is one held open.
 struct FileUtils::Located {
@@ -273,28 +223,28 @@ struct FileUtils::Located {
 
 FileUtils::Located FileUtils::locate(std::string_view directory, std::string_view name) const {
     const std::string_view head = directory.empty() ? name : directory;
+    const Directories& held = *directories_;
     if (!head.starts_with('/')) {
-        if (resourceDirectory_.descriptor() < 0) return {{}, resourcePath_, directory, name};
-        return {{.directory = resourceDirectory_.descriptor(),
-                 .prefix = resourcePath_,
-                 .listing = &shippedFiles_},
-                directory,
-                name};
+        if (held.shipped.descriptor() < 0) return {{}, resourcePath_, directory, name};
+        return {
+            {.directory = held.shipped.descriptor(), .prefix = resourcePath_, .listing = &held.shippedFiles},
+            directory,
+            name};
     }
     // A path that begins with a directory held open is looked up from there, unless what follows begins with
     // "/" and so would not stay inside it.
     for (const auto& [path, open] :
-         {std::pair<const std::string&, const OpenDirectory&>(writablePath_, writableDirectory_),
-          std::pair<const std::string&, const OpenDirectory&>(resourcePath_, resourceDirectory_)}) {
+         {std::pair<const std::string&, const OpenDirectory&>(writablePath_, held.writable),
+          std::pair<const std::string&, const OpenDirectory&>(resourcePath_, held.shipped)}) {
         if (open.descriptor() < 0 || !head.starts_with(path)) continue;
         const std::string_view first = head.substr(path.size());
         const std::string_view second = directory.empty() ? std::string_view() : name;
         if ((first.empty() ? second : first).starts_with('/')) continue;
-        const bool isWritable = &open == &writableDirectory_;
+        const bool isWritable = &open == &held.writable;
         return {{.directory = open.descriptor(),
                  .prefix = path,
                  .mayBeRemade = isWritable,
-                 .listing = isWritable ? nullptr : &shippedFiles_},
+                 .listing = isWritable ? nullptr : &held.shippedFiles},
                 first,
                 second};
     }
@@ -310,15 +260,18 @@ FileUtils* FileUtils::getInstance() {
 FileUtils::FileUtils(const std::string& writableDirectory)
     : writablePath_(
           asDirectory(writableDirectory.empty() ? userDataHome() / "kovrane" : fs::path(writableDirectory))),
-      resourcePath_(asDirectory(executableDirectory() / "resources")) {
+      resourcePath_(asDirectory(executableDirectory() / "resources")),
+      directories_(std::make_unique<Directories>()) {
     std::error_code ignored;
     if (fs::create_directories(fs::path(writablePath_).parent_path(), ignored)) {
         fs::permissions(writablePath_, fs::perms::owner_all, ignored);
     }
     removePartialFiles(writablePath_);
-    writableDirectory_ = OpenDirectory(writablePath_);
+    directories_->writable = OpenDirectory(writablePath_);
     openResourceDirectory();
 }
+
+FileUtils::~FileUtils() = default;
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     Located file = locate({}, name);
@@ -361,8 +314,8 @@ void FileUtils::setResourcePath(const std::string& directory) {
 }
 
 void FileUtils::openResourceDirectory() {
-    resourceDirectory_ = OpenDirectory(resourcePath_);
-    shippedFiles_ = DirectoryListing(resourceDirectory_.descriptor());
+    directories_->shipped = OpenDirectory(resourcePath_);
+    directories_->shippedFiles = DirectoryListing(directories_->shipped.descriptor(), ".");
 }
 
 bool FileUtils::writeDataToFile(std::span<const std::uint8_t> data, const std::string& fullPath) {
@@ -408,64 +361,6 @@ bool FileUtils::isConfinedName(std::string_view name) {
     }
     const std::string_view last = name.substr(partStart);
     return last != "." && last != "..";
-}
-
-DirectoryListing::DirectoryListing(int directory) {
-    if (directory < 0) return;
-    // Room for a few hundred names in one call; a larger directory takes more.
-    std::size_t capacity = 32 * 1024;
-    std::size_t used = 0;
-    records_ = std::make_unique_for_overwrite<char[]>(capacity);
-    for (;;) {
-        if (capacity - used < kLargestRecord) {
-            auto larger = std::make_unique_for_overwrite<char[]>(2 * capacity);
-            std::copy_n(records_.get(), used, larger.get());
-            records_ = std::move(larger);
-            capacity *= 2;
-        }
-        const ssize_t read = ::getdents64(directory, records_.get() + used, capacity - used);
-        if (read == 0) break;
-        if (read < 0) {
-            if (errno == EINTR) continue;
-            records_.reset();
-            return;
-        }
-        used += static_cast<std::size_t>(read);
-    }
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < used; at += recordAt(records_.get() + at).d_reclen) ++count;
-    // At most half full, so that a look-up seldom goes past its first slot.
-    slots_.resize(std::bit_ceil(2 * count + 1));
-    for (std::size_t at = 0; at < used;) {
-        const dirent64& record = recordAt(records_.get() + at);
-        const std::string_view name = record.d_name;
-        slots_[slotOf(name)] = {name, record.d_type == DT_REG ? Entry::PlainFile : Entry::Other};
-        at += record.d_reclen;
-    }
-    read_ = true;
-}
-
-DirectoryListing::Entry DirectoryListing::find(std::string_view name) const {
-    return name.empty() || !read_ ? Entry::Missing : slots_[slotOf(name)].entry;
-}
-
-std::size_t DirectoryListing::slotOf(std::string_view name) const {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = hashOfName(name) & mask;
-    while (!slots_[slot].name.empty() && slots_[slot].name != name) slot = (slot + 1) & mask;
-    return slot;
-}
-
-DirectoryFiles::DirectoryFiles(std::string directory)
-    : directory_(std::move(directory)), listing_(OpenDirectory(directory_).descriptor()) {}
-
-bool DirectoryFiles::listsFile(std::string_view name) const {
-    return listing_.find(name) == DirectoryListing::Entry::PlainFile;
-}
-
-bool DirectoryFiles::isFileExist(std::string_view name) const {
-    // A link or an entry of unknown kind is left to the look-up, as is whatever came after the listing.
-    return listsFile(name) || regularFile(AT_FDCWD, JoinedPath(directory_, name).c_str()).has_value();
 }
 
 }  // namespace engine

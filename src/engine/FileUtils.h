@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/Data.h"
 
@@ -26,55 +25,6 @@ struct FoundFile {
     FileVersion version;
 };
 
-// A directory held open, so that looking up a name in it walks only the name. Closed when it could not be
-// opened.
-class OpenDirectory {
-public:
-    OpenDirectory() = default;
-    explicit OpenDirectory(const std::string& path);
-    OpenDirectory(OpenDirectory&& other) noexcept;
-    OpenDirectory& operator=(OpenDirectory&& other) noexcept;
-    ~OpenDirectory();
-
-    // -1 when closed.
-    int descriptor() const { return descriptor_; }
-
-private:
-    int descriptor_ = -1;
-};
-
-// The entries of one directory as a single reading found them, looked up in memory. It knows the kind of an
-// entry only where the directory tells it.
-class DirectoryListing {
-public:
-    enum class Entry : std::uint8_t { Missing, PlainFile, Other };
-
-    // Holds nothing, as for a directory that could not be read.
-    DirectoryListing() = default;
-    // Reads the directory held open as `directory`, which has not been read from before. Nothing is held when
-    // it is closed (-1) or the reading fails part of the way.
-    explicit DirectoryListing(int directory);
-
-    bool isRead() const { return read_; }
-    // What the directory holds under `name`, one part of a path. Missing also when nothing was read.
-    Entry find(std::string_view name) const;
-
-private:
-    struct Slot {
-        std::string_view name;
-        Entry entry = Entry::Missing;
-    };
-
-    // The slot that holds `name`, or the free one where it would go.
-    std::size_t slotOf(std::string_view name) const;
-
-    // The records as the system gave them; the slots' names point into them.
-    std::unique_ptr<char[]> records_;
-    // By the hash of the name; no name is empty, so an empty one marks a free slot.
-    std::vector<Slot> slots_;
-    bool read_ = false;
-};
-
 // Finds and reads the shipped files, and writes into the program's own directory. The shipped files are the
 // program's own and do not change while it runs, so their directory is listed once, when it is set, and a
 // name is looked for there in memory first.
@@ -84,6 +34,9 @@ public:
 
     // An empty `writableDirectory` means the user's: "kovrane" under XDG_DATA_HOME.
     explicit FileUtils(const std::string& writableDirectory);
+    FileUtils(const FileUtils&) = delete;
+    FileUtils& operator=(const FileUtils&) = delete;
+    ~FileUtils();
 
     // The absolute path of an existing file, or "". A relative name is looked for among the shipped files.
     std::string fullPathForFilename(const std::string& name) const;
@@ -115,30 +68,11 @@ private:
     Located locate(std::string_view directory, std::string_view name) const;
     void openResourceDirectory();
 
+    struct Directories;
+
     std::string writablePath_;
     std::string resourcePath_;
-    OpenDirectory writableDirectory_;
-    OpenDirectory resourceDirectory_;
-    DirectoryListing shippedFiles_;
-};
-
-// Answers isFileExist(directory + name) for many names, reading the directory once: a name that it lists as a
-// plain file needs no further look, and only the others are looked up one by one. A listed file that is
-// removed later would still be found, so it is kept only while nothing removes files there.
-class DirectoryFiles {
-public:
-    // `directory` is absolute and ends in "/".
-    explicit DirectoryFiles(std::string directory);
-    DirectoryFiles(const DirectoryFiles&) = delete;
-    DirectoryFiles& operator=(const DirectoryFiles&) = delete;
-
-    // Whether the directory listed `name` as a plain file, which isFileExist then finds without a look-up.
-    bool listsFile(std::string_view name) const;
-    bool isFileExist(std::string_view name) const;
-
-private:
-    std::string directory_;
-    DirectoryListing listing_;
+    std::unique_ptr<Directories> directories_;
 };
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/DirectoryFiles.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
+#include "engine/detail/DirectoryListing.h"
 #include "tests/engine/platform/PlatformFixture.h"
 
 namespace engine {
@@ -178,6 +180,9 @@ TEST_F(Files, ManyNamesInOneDirectoryAreFoundAsOneByOne) {
           "sublink", "dangling.png", "a.png/", "./a.png", "b.png", "A.PNG"}) {
         EXPECT_EQ(listed.isFileExist(name), files.isFileExist(directory + name)) << name;
     }
+    // The names come from the server, which may not learn of files outside the directory.
+    EXPECT_TRUE(files.isFileExist(directory + "../art/a.png"));
+    EXPECT_FALSE(listed.isFileExist("../art/a.png"));
     EXPECT_FALSE(DirectoryFiles(path("none/")).isFileExist("a.png"));
 }
 
@@ -189,9 +194,49 @@ TEST_F(Files, AListingHoldsEveryNameOfALargeDirectory) {
     constexpr int kCount = 600;
     for (int number = 0; number < kCount; number += 2) std::ofstream(directory + nameOf(number)).put('x');
 
-    const DirectoryFiles listed(directory);
+    const DirectoryListing listed(OpenDirectory(directory).descriptor(), ".");
     for (int number = 0; number < kCount; ++number) {
-        ASSERT_EQ(listed.listsFile(nameOf(number)), number % 2 == 0) << number;
+        ASSERT_EQ(listed.find(nameOf(number)),
+                  number % 2 == 0 ? DirectoryListing::Entry::PlainFile : DirectoryListing::Entry::Missing)
+            << number;
+    }
+}
+
+// The server names the downloads, so it could choose names that share one hash. Whatever the hashes, finding
+// a thousand names and as many missing ones takes no more comparisons than sorting them and searching by
+// halves.
+TEST_F(Files, NamesThatShareAHashCostAListingNoMoreThanASearchByHalves) {
+    // Counts its comparisons of names, and gives every name one hash where `sameHash` is set.
+    struct CountedOrder {
+        std::size_t* comparisons;
+        bool sameHash;
+
+        std::size_t hash(std::string_view name) const { return sameHash ? 0 : NameOrder().hash(name); }
+        std::strong_ordering compare(std::string_view left, std::string_view right) const {
+            ++*comparisons;
+            return left <=> right;
+        }
+    };
+    constexpr std::size_t kCount = 1000;
+    const std::string directory = path("many/");
+    fs::create_directory(directory);
+    const auto nameOf = [](std::size_t number) { return "n" + std::to_string(number) + ".png"; };
+    for (std::size_t number = 0; number < kCount; ++number) {
+        std::ofstream(directory + nameOf(number)).put('x');
+    }
+
+    // Sorting a thousand names takes about one and a half times a thousand times ten comparisons, searching
+    // them twice that; a table that walked the names that share a hash would take hundreds of thousands.
+    constexpr std::size_t kBound = 4 * kCount * 10;
+    for (const bool sameHash : {false, true}) {
+        std::size_t comparisons = 0;
+        const CountedOrder order{&comparisons, sameHash};
+        const DirectoryListing listed(OpenDirectory(directory).descriptor(), ".", order);
+        for (std::size_t number = 0; number < kCount; ++number) {
+            EXPECT_EQ(listed.find(nameOf(number), order), DirectoryListing::Entry::PlainFile) << number;
+            EXPECT_EQ(listed.find(nameOf(number) + "x", order), DirectoryListing::Entry::Missing) << number;
+        }
+        EXPECT_LE(comparisons, kBound) << sameHash;
     }
 }
 

@@ -43,16 +43,13 @@ WithdrawPage::WithdrawPage() {
     keys_.setMainButton(
         Utils::createButton(this, PathId::SubmitButton, {346, 80}, {this, &WithdrawPage::checkWithdraw}));
 
-    bankList_ =
-        add<BankList>(Ongvit::getInstance()->banks, BankList::Handler{this, &WithdrawPage::selectBank});
-    bankList_->setPosition({400, 66});
-    bankList_->setVisible(false);
-    // An open list of banks goes before the popup.
-    keys_.setOnEscape([this] {
-        if (!bankList_->isVisible()) return false;
-        toggleBankList();
-        return true;
-    });
+    // It covers the screen, so that a tap beside the banks, or Escape, closes them.
+    dropDown_ = add<LayerOption>(ClickCallback{this, &WithdrawPage::toggleBankList}, kDesignSize,
+                                 PressPolicy::Reach::NearPress);
+    dropDown_->setVisible(false);
+    auto* banks = dropDown_->add<BankList>(Ongvit::getInstance()->banks,
+                                           BankList::Handler{this, &WithdrawPage::selectBank});
+    banks->setPosition({400, 66});
 }
 
 void WithdrawPage::onText(int, const std::string& text) {
@@ -60,7 +57,7 @@ void WithdrawPage::onText(int, const std::string& text) {
 }
 
 void WithdrawPage::toggleBankList() {
-    bankList_->setVisible(!bankList_->isVisible());
+    dropDown_->setVisible(!dropDown_->isVisible());
 }
 
 void WithdrawPage::selectBank(const OBank& bank) {

@@ -1,3 +1,4 @@
+#include "engine/Input.h"
 #include "standin/services/Payments.h"
 #include "tests/journeys/commerce/CommerceJourney.h"
 
@@ -91,8 +92,8 @@ TEST_F(PaymentJourney, SendsTheConfirmedCardAlsoWhenNewOptionsArriveMeanwhile) {
     EXPECT_FALSE(shows("SN-1"));
 }
 
-// The lists lie over the popup, and go first.
-TEST_F(PaymentJourney, EscapeClosesAnOpenListOfAmountsOrBanksBeforeThePopup) {
+// The lists lie over the popup, and go first. A tap beside one closes it and does nothing else.
+TEST_F(PaymentJourney, EscapeOrATapBesideClosesAnOpenListOfAmountsOrBanksBeforeThePopup) {
     openPayment();
     for (const auto& [tab, inTheList] : {std::pair{kCardTab, "Value 20000"}, {kWithdrawTab, "Acorn"}}) {
         tap(tab);
@@ -101,6 +102,11 @@ TEST_F(PaymentJourney, EscapeClosesAnOpenListOfAmountsOrBanksBeforeThePopup) {
         pressEscape();
         EXPECT_FALSE(shows(inTheList));
         EXPECT_TRUE(shows(kPopup));
+
+        tap(PathId::ChooseButton);
+        tapAt({250, 250});  // Beside the list, on the withdrawal's amount.
+        EXPECT_FALSE(shows(inTheList));
+        EXPECT_EQ(engine::Input::getInstance()->getFocus(), nullptr);
     }
     pressEscape();
     wait(1);

@@ -30,6 +30,9 @@ public:
     void setOnEscape(std::function<bool()> onEscape) { onEscape_ = std::move(onEscape); }
     // Clicks the cancel button, if it has one that is shown.
     bool cancel();
+    // For the owner's onEnter: one that keeps every key takes the keyboard from an edit box outside it, which
+    // keeps its text.
+    void takeFocus();
 
 private:
     bool onKeyPressed(engine::KeyCode key);

@@ -33,6 +33,11 @@ bool LayerPopup::onTouchBegan(const engine::Touch& touch) {
     return isShownAt(*this, touch.getLocation());
 }
 
+void LayerPopup::onEnter() {
+    Layer::onEnter();
+    keys_.takeFocus();
+}
+
 void LayerPopup::show(bool show) {
     stopSliding();
     if (!show) return removeFromParent();

@@ -11,8 +11,9 @@ namespace kovrane {
 enum class SlideDirection { Leftward, Rightward };
 
 // The base of all popups. While it is shown it swallows every touch that its children leave, also outside its
-// own rectangle. One that lies on the root layer also keeps the keyboard from the screen: Escape steps back
-// when it is the current popup and otherwise clicks its cancel button.
+// own rectangle. One that lies on the root layer also keeps the keyboard from the screen, and takes it from
+// an edit box there when it opens: Escape steps back when it is the current popup and otherwise clicks its
+// cancel button.
 class LayerPopup : public engine::Layer {
 public:
     explicit LayerPopup(Size size = kDesignSize);
@@ -40,6 +41,7 @@ public:
     void setCancelButton(ButtonBase* button) { keys_.setCancelButton(button); }
 
     bool onTouchBegan(const engine::Touch& touch) override;
+    void onEnter() override;
     void cleanup() override;
 
 protected:

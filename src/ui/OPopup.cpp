@@ -6,7 +6,6 @@
 #include "core/ExternalLinks.h"
 #include "core/OState.h"
 #include "engine/Guard.h"
-#include "engine/Input.h"
 #include "ui/Builders.h"
 #include "ui/OScrollView.h"
 #include "ui/Placement.h"
@@ -92,7 +91,7 @@ OPopup* OPopup::showShared(const std::string& message) {
 
 void OPopup::onEnter() {
     engine::Layer::onEnter();
-    engine::Input::getInstance()->setFocus(nullptr);
+    keys_.takeFocus();
 }
 
 float OPopup::buildMessage() {

@@ -40,7 +40,6 @@ public:
 
     const std::string& getMessage() const { return description_.message; }
 
-    // Takes the keyboard from an edit box that it covers, which keeps its text.
     void onEnter() override;
 
 private:

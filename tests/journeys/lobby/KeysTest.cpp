@@ -169,6 +169,25 @@ TEST_F(Keys, ReturnSendsWhatTheChatAndTheGiftCodeBoxesHold) {
     EXPECT_EQ(server.lastPayload(Command::UseGiftCode), standin::Writer().string("x").bytes());
 }
 
+// The invitation comes while the player is typing in the chat: what is typed next must not go on into the box
+// behind it, and the first Escape is the invitation's.
+TEST_F(Keys, AnInvitationTakesTheCaretFromTheChatBox) {
+    logIn();
+    tap(kChatButton);
+    click(box(kChatInput));
+    type("Hel");
+    const int invitation =
+        server.get<standin::Invitations>().invite(standin::regular(0), *lobby().tables(5, 11).at(4));
+    settle();
+    type("lo");
+    EXPECT_EQ(box(kChatInput)->getText(), "Hel");
+    EXPECT_FALSE(box(kChatInput)->isEditing());
+    pressEscape();
+    EXPECT_EQ(server.lastPayload(Command::AnswerInvitation),
+              standin::Writer().byte(2).int32(invitation).bytes());
+    EXPECT_TRUE(shows("Hel"));
+}
+
 // A new player may only read the public channels of the hall. What is typed next must not go on into the box
 // behind the refusal.
 TEST_F(Keys, AMessageBoxTakesTheCaretFromTheBoxThatItCovers) {

@@ -27,7 +27,7 @@ private:
     Vec2 location_;
 };
 
-// Enter is the Return that ends the editing in a box; BackTab is Shift and Tab.
+// Enter is Return, also the one that ends the editing in a box; BackTab is Shift and Tab.
 enum class KeyCode { Escape, Tab, BackTab, Enter };
 
 // A listener lives as long as the node that it was added for, and hears events while that node is running.

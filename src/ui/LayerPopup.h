@@ -35,7 +35,7 @@ public:
     // Slides out and forgets the history and the current popup.
     void closeAndRequest();
 
-    // The button that Return in one of its edit boxes clicks.
+    // The button that Return clicks.
     void setMainButton(ButtonBase* button) { keys_.setMainButton(button); }
     // The button that Escape clicks.
     void setCancelButton(ButtonBase* button) { keys_.setCancelButton(button); }

@@ -121,14 +121,18 @@ void OPopup::buildBackground() {
 
 void OPopup::buildButtons() {
     switch (description_.buttons) {
-        case Buttons::Ok:
-            keys_.setCancelButton(Utils::createButton(this, PathId::OkButton, kSingleButtonPosition,
-                                                      {this, &OPopup::onConfirm}));
+        case Buttons::Ok: {
+            OScalButon* ok = Utils::createButton(this, PathId::OkButton, kSingleButtonPosition,
+                                                 {this, &OPopup::onConfirm});
+            keys_.setMainButton(ok);
+            keys_.setCancelButton(ok);
             break;
+        }
         case Buttons::Confirm:
             keys_.setCancelButton(
                 Utils::createButton(this, PathId::CancelButton, kCancelPosition, {this, &OPopup::onCancel}));
-            Utils::createButton(this, PathId::OkButton, kConfirmPosition, {this, &OPopup::onConfirm});
+            keys_.setMainButton(
+                Utils::createButton(this, PathId::OkButton, kConfirmPosition, {this, &OPopup::onConfirm}));
             break;
         case Buttons::Notice:
             keys_.setCancelButton(Utils::createButton(
@@ -136,7 +140,8 @@ void OPopup::buildButtons() {
                 {this, &OPopup::onCancel}));
             [[fallthrough]];
         case Buttons::NoticeSingle:
-            Utils::createButton(this, kNoticeButton, kSingleButtonPosition, {this, &OPopup::onNotice});
+            keys_.setMainButton(
+                Utils::createButton(this, kNoticeButton, kSingleButtonPosition, {this, &OPopup::onNotice}));
             break;
     }
 }

@@ -9,8 +9,9 @@
 namespace kovrane {
 
 // A message box. Each factory shows it at once, above everything else on its parent, where it blocks all
-// touches and keys until a button closes it. Escape clicks the button that closes it without agreeing:
-// cancel, close, or the only one. A null parent means the root layer.
+// touches and keys until a button closes it. Return clicks the button that agrees, or the only one; Escape
+// the one that closes it without agreeing: cancel, close, or the only one. A null parent means the root
+// layer.
 class OPopup : public engine::Layer {
 public:
     // Runs before the box closes. A function without arguments will do as well.

@@ -42,7 +42,7 @@ private:
     std::array<RefPtr<engine::EditBox>, 2> codeBoxes_;
     RefPtr<engine::Label> amountLabel_;
     RefPtr<LayerOption> dropDown_;
-    // Return in a box clicks the button that sends the form.
+    // Return clicks the button that sends the form.
     KeyScope keys_{*this};
 };
 

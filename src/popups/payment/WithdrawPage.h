@@ -29,7 +29,7 @@ private:
     RefPtr<engine::Label> bankLabel_;
     // Holds the list of banks.
     RefPtr<LayerOption> dropDown_;
-    // Return in a box clicks the button that sends the form.
+    // Return clicks the button that sends the form.
     KeyScope keys_{*this};
 };
 

@@ -170,8 +170,8 @@ TEST_F(Keys, ReturnSendsWhatTheChatAndTheGiftCodeBoxesHold) {
 }
 
 // The invitation comes while the player is typing in the chat: what is typed next must not go on into the box
-// behind it, and the first Escape is the invitation's.
-TEST_F(Keys, AnInvitationTakesTheCaretFromTheChatBox) {
+// behind it, and Escape and Return are the invitation's.
+TEST_F(Keys, AnInvitationTakesTheKeysFromTheChatBox) {
     logIn();
     tap(kChatButton);
     click(box(kChatInput));
@@ -186,6 +186,13 @@ TEST_F(Keys, AnInvitationTakesTheCaretFromTheChatBox) {
     EXPECT_EQ(server.lastPayload(Command::AnswerInvitation),
               standin::Writer().byte(2).int32(invitation).bytes());
     EXPECT_TRUE(shows("Hel"));
+
+    // Return accepts the next one.
+    server.get<standin::Invitations>().invite(standin::regular(1), *lobby().tables(5, 11).at(4));
+    settle();
+    pressKey(engine::Key::Return);
+    EXPECT_EQ(server.payloads(Command::AnswerInvitation).size(), 2u);
+    EXPECT_TRUE(waitUntil([] { return screen() == Screen::Board; }));
 }
 
 // A new player may only read the public channels of the hall. What is typed next must not go on into the box

@@ -8,6 +8,7 @@ namespace {
 using standin::Payments;
 
 constexpr PathId kPopup{43};
+constexpr PathId kBankList{16};
 constexpr PathId kWithdrawTab{174}, kCardTab{176}, kSmsTab{180}, kInformationTab{1029};
 constexpr PathId kCardTabSelected{177}, kStoreTabSelected{179}, kInformationTabSelected{1028};
 constexpr TextId kSerial{665}, kCode{666}, kAmount{464};
@@ -188,7 +189,19 @@ TEST_F(PaymentJourney, ChecksAWithdrawalButNeverPretendsToSendIt) {
     EXPECT_LE(fields[0].box.getMaxX(), fields[1].box.getMinX());
     EXPECT_EQ(tapAndRead(PathId::SubmitButton), getText(TextId{465}));
 
-    tap(PathId::ChooseButton);
+    // The bank box opens its list wherever it is tapped, with its arrow at its end and the list under it.
+    const Rect bankBox = fields[1].box;
+    EXPECT_GE(boxOf(PathId::ChooseButton).getMaxX(), bankBox.getMaxX() - 10);
+    tap(TextId{458});
+    EXPECT_TRUE(shows("Acorn"));
+    const Vec2 rightPart = bankBox.center() + Vec2{60, 0};
+    tapAt(rightPart);
+    EXPECT_FALSE(shows("Acorn"));
+    tapAt(rightPart);
+    const Rect list = boxOf(kBankList);
+    EXPECT_EQ(list.origin.x, bankBox.origin.x);
+    EXPECT_EQ(list.size.width, bankBox.size.width);
+    EXPECT_EQ(list.getMaxY(), bankBox.getMinY());
     snapshot("payment_withdraw");
     dragTo({430, 90}, {430, 220});
     wait(1);

@@ -47,6 +47,12 @@ void Input::releaseMouse(Vec2 position) {
     if (std::exchange(mouseDown_, false)) EventDispatcher::getInstance()->dispatchTouchEnded(position);
 }
 
+void Input::scrollMouse(Vec2 position, Vec2 notches) {
+    if (const RefPtr<Scene> scene = Director::getInstance()->getRunningScene()) {
+        EventDispatcher::getInstance()->dispatchMouseScroll(*scene, position, notches);
+    }
+}
+
 void Input::pressKey(Key key) {
     if (key == Key::Escape && std::exchange(escapeDown_, true)) return;
     // A held Return would otherwise press one button after another as each closes.

@@ -37,6 +37,8 @@ public:
     void pressMouse(Vec2 position);
     void moveMouse(Vec2 position);
     void releaseMouse(Vec2 position);
+    // The wheel turned by notches: y is positive away from the user, x to the right.
+    void scrollMouse(Vec2 position, Vec2 notches);
     // Repeats while the key is held. The holder of the focus has the first say; Tab and Return then go to the
     // scene's keyboard listeners, Return only once while it is held.
     void pressKey(Key key);

@@ -46,6 +46,7 @@ float heightOf(const std::string& message) {
 
 OPopup::OPopup(Description description) : description_(std::move(description)) {
     listenForTouches(Touches::Swallow);
+    listenForWheel();
     setContentSize({kBoxWidth, buildMessage() + 2 * kMessagePosition.y});
     buildBackground();
     buildButtons();

@@ -42,6 +42,8 @@ public:
     const std::string& getMessage() const { return description_.message; }
 
     void onEnter() override;
+    // Nothing under it scrolls either.
+    bool onMouseScroll(Vec2, Vec2) override { return true; }
 
 private:
     static OPopup* show(engine::Node* parent, Description description);

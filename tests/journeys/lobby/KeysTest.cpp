@@ -145,6 +145,19 @@ TEST_F(Keys, TabLeadsFromTheNameToThePasswordAndReturnThereLogsIn) {
     ASSERT_TRUE(waitUntil([] { return screen() == Screen::Hall; }));
 }
 
+// While the login waits for its answer, another Return must not send it again.
+TEST_F(Keys, ReturnLogsInOnceWhileTheAnswerIsOnItsWay) {
+    server.mute(Command::Login);
+    reachLogin();
+    click(box(TextId::UserName));
+    type(kUserName);
+    key(engine::Key::Tab);
+    type(kPassword);
+    pressKey(engine::Key::Return);
+    pressKey(engine::Key::Return);
+    EXPECT_EQ(server.payloads(Command::Login).size(), 1u);
+}
+
 // As in a desktop chat, the box keeps the caret for the next line.
 TEST_F(Keys, ReturnSendsWhatTheChatAndTheGiftCodeBoxesHold) {
     logIn();

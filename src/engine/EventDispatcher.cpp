@@ -79,6 +79,17 @@ void EventDispatcher::dispatchKeyReleased(Node& root, KeyCode key) {
     dispatchKey(root, key, &EventListenerKeyboard::onKeyReleased);
 }
 
+void EventDispatcher::dispatchMouseScroll(Node& root, Vec2 location, Vec2 notches) {
+    Vector<EventListenerMouse> listeners;
+    collect(root, listeners);
+    for (EventListenerMouse* listener : listeners) {
+        bool used = false;
+        if (listener->onMouseScroll)
+            deliver(*listener, [&] { used = listener->onMouseScroll(location, notches); });
+        if (used) return;
+    }
+}
+
 void EventDispatcher::dispatchKey(Node& root, KeyCode key,
                                   std::function<bool(KeyCode)> EventListenerKeyboard::*handler) {
     Vector<EventListenerKeyboard> listeners;

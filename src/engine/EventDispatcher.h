@@ -27,7 +27,7 @@ private:
     Vec2 location_;
 };
 
-// Enter is the Return that ends the editing in a box; BackTab is Shift and Tab.
+// Enter is Return, also the one that ends the editing in a box; BackTab is Shift and Tab.
 enum class KeyCode { Escape, Tab, BackTab, Enter };
 
 // A listener lives as long as the node that it was added for, and hears events while that node is running.
@@ -65,6 +65,15 @@ public:
     std::function<bool(KeyCode)> onKeyReleased;
 };
 
+class EventListenerMouse final : public EventListener {
+public:
+    static EventListenerMouse* create() { return make<EventListenerMouse>(); }
+
+    // The wheel turned under the pointer, in world coordinates, by notches: y is positive away from the user,
+    // x to the right. Answers whether it was used, which keeps it from the listeners further back.
+    std::function<bool(Vec2 location, Vec2 notches)> onMouseScroll;
+};
+
 // Offers input to the listeners of a scene in reverse drawing order, those of hidden nodes included.
 class EventDispatcher {
 public:
@@ -79,6 +88,7 @@ public:
     void dispatchTouchEnded(Vec2 location);
     void dispatchKeyPressed(Node& root, KeyCode key);
     void dispatchKeyReleased(Node& root, KeyCode key);
+    void dispatchMouseScroll(Node& root, Vec2 location, Vec2 notches);
     // Forgets the touch in progress.
     void reset() { claimers_.clear(); }
 

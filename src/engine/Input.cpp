@@ -47,21 +47,29 @@ void Input::releaseMouse(Vec2 position) {
     if (std::exchange(mouseDown_, false)) EventDispatcher::getInstance()->dispatchTouchEnded(position);
 }
 
+void Input::scrollMouse(Vec2 position, Vec2 notches) {
+    if (const RefPtr<Scene> scene = Director::getInstance()->getRunningScene()) {
+        EventDispatcher::getInstance()->dispatchMouseScroll(*scene, position, notches);
+    }
+}
+
 void Input::pressKey(Key key) {
     if (key == Key::Escape && std::exchange(escapeDown_, true)) return;
-    const bool hadHolder = focus_ != nullptr;
-    const bool used = hadHolder && focus_->handleKey(key);
+    // A held Return would otherwise press one button after another as each closes.
+    const bool repeated = key == Key::Return && std::exchange(returnDown_, true);
+    const bool used = focus_ && focus_->handleKey(key);
     if (key == Key::Escape) escapeUsed_ = used;
     if (used) return;
     std::optional<KeyCode> code;
     if (key == Key::Tab) code = KeyCode::Tab;
     if (key == Key::BackTab) code = KeyCode::BackTab;
-    if (key == Key::Return && hadHolder) code = KeyCode::Enter;
+    if (key == Key::Return && !repeated) code = KeyCode::Enter;
     const RefPtr<Scene> scene = Director::getInstance()->getRunningScene();
     if (code && scene) EventDispatcher::getInstance()->dispatchKeyPressed(*scene, *code);
 }
 
 void Input::releaseKey(Key key) {
+    if (key == Key::Return) returnDown_ = false;
     if (key != Key::Escape || !std::exchange(escapeDown_, false) || escapeUsed_) return;
     if (const RefPtr<Scene> scene = Director::getInstance()->getRunningScene()) {
         EventDispatcher::getInstance()->dispatchKeyReleased(*scene, KeyCode::Escape);

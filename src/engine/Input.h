@@ -37,8 +37,10 @@ public:
     void pressMouse(Vec2 position);
     void moveMouse(Vec2 position);
     void releaseMouse(Vec2 position);
-    // Repeats while the key is held. The holder of the focus has the first say; Tab then goes to the
-    // scene's keyboard listeners, and so does Return when a holder passed it on.
+    // The wheel turned by notches: y is positive away from the user, x to the right.
+    void scrollMouse(Vec2 position, Vec2 notches);
+    // Repeats while the key is held. The holder of the focus has the first say; Tab and Return then go to the
+    // scene's keyboard listeners, Return only once while it is held.
     void pressKey(Key key);
     void releaseKey(Key key);
     // Typed, pasted or committed by the input method.
@@ -64,6 +66,7 @@ private:
     bool mouseDown_ = false;
     bool escapeDown_ = false;
     bool escapeUsed_ = false;
+    bool returnDown_ = false;
 };
 
 }  // namespace engine

@@ -19,4 +19,13 @@ void Layer::listenForTouches(Touches mode) {
     touchListener_->setSwallowTouches(mode == Touches::Swallow);
 }
 
+void Layer::listenForWheel() {
+    if (wheelListener_) return;
+    wheelListener_ = EventListenerMouse::create();
+    wheelListener_->onMouseScroll = [this](Vec2 location, Vec2 notches) {
+        return onMouseScroll(location, notches);
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(wheelListener_, this);
+}
+
 }  // namespace engine

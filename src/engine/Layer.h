@@ -21,8 +21,14 @@ public:
     virtual void onTouchMoved(const Touch&) {}
     virtual void onTouchEnded(const Touch&) {}
 
+    // Sends the mouse wheel to the operation below.
+    void listenForWheel();
+    // Answers whether the wheel was used, which keeps it from what lies below.
+    virtual bool onMouseScroll(Vec2 /*location*/, Vec2 /*notches*/) { return false; }
+
 private:
     RefPtr<EventListenerTouchOneByOne> touchListener_;
+    RefPtr<EventListenerMouse> wheelListener_;
 };
 
 // The root of what the director runs.

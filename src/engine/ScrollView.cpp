@@ -12,6 +12,8 @@ constexpr float kDragThreshold = 6;
 // The share of its speed that a glide still has after one second.
 constexpr float kGlideRetention = 0.02f;
 constexpr float kRestSpeed = 20;
+// About a row of a list for each notch of the wheel.
+constexpr float kWheelStep = 50;
 
 // Content that is smaller than the view may lie anywhere inside it.
 float clampOffset(float offset, float view, float content) {
@@ -23,6 +25,7 @@ float clampOffset(float offset, float view, float content) {
 ScrollView::ScrollView(Size viewSize) : container_(Node::create()), viewSize_(viewSize) {
     Node::addChild(container_, 0);
     listenForTouches(Touches::PassOn);
+    listenForWheel();
 }
 
 void ScrollView::setContentOffset(Vec2 offset) {
@@ -58,6 +61,20 @@ void ScrollView::onTouchMoved(const Touch& touch) {
 void ScrollView::onTouchEnded(const Touch&) {
     unschedule(&ScrollView::trackSpeed);
     if (dragging_) schedule(&ScrollView::glide);
+}
+
+// Content that fits leaves the wheel to what lies below. A row that only runs sideways takes the usual wheel
+// for it too, upwards towards its start.
+bool ScrollView::onMouseScroll(Vec2 location, Vec2 notches) {
+    if (!getParentVisible() || !container_->isPointVisible(location)) return false;
+    const Size content = getContentSize();
+    const bool across = direction_ != Direction::Vertical && content.width > viewSize_.width;
+    const bool along = direction_ != Direction::Horizontal && content.height > viewSize_.height;
+    if (!across && !along) return false;
+    const float sideways = direction_ == Direction::Horizontal ? notches.y - notches.x : -notches.x;
+    unschedule(&ScrollView::glide);
+    scrollBy(Vec2{sideways, -notches.y} * kWheelStep);
+    return true;
 }
 
 void ScrollView::scrollBy(Vec2 distance) {

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-// A window onto a larger container that the player drags, and that glides on a little when let go.
-// Children and the content size belong to the container. The view claims touches after its content has seen
-// them and swallows none.
+// A window onto a larger container that the player drags, and that glides on a little when let go. The mouse
+// wheel scrolls it too. Children and the content size belong to the container. The view claims touches after
+// its content has seen them and swallows none.
 class ScrollView : public Layer {
 public:
     enum class Direction { Horizontal, Vertical, Both };
@@ -33,6 +33,7 @@ public:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
+    bool onMouseScroll(Vec2 location, Vec2 notches) override;
     void visit(Canvas& canvas, const AffineTransform& parentToWorld) override;
 
 protected:

@@ -20,8 +20,9 @@
 namespace kovrane {
 namespace {
 
+// Both layouts fit the view, which therefore does not scroll: a grid dragged aside would stay there with its
+// first tile cut.
 constexpr Size kViewSize{800, 300};
-constexpr Size kScrolledSize{830, 300};
 constexpr Size kTileSize{128, 168};
 constexpr float kPressedScale = 0.9f;
 constexpr float kPressSeconds = 0.1f;
@@ -97,9 +98,7 @@ void GameList::GameItem::setPressed(bool pressed) {
     image_->runAction(engine::ScaleTo::create(kPressSeconds, scale.x, scale.y));
 }
 
-GameList::GameList() : OList(kViewSize, ScrollDirection::Horizontal) {
-    if (!OState::getInstance()->isMiniGameMode()) setScrolledSize(kScrolledSize);
-}
+GameList::GameList() : OList(kViewSize, ScrollDirection::Horizontal) {}
 
 void GameList::reloadGames() {
     clearRows();

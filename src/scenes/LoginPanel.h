@@ -22,7 +22,7 @@ protected:
         PathId picture;
         Callback<> onClick;
     };
-    // The button that leads to the other view, the one that sends the form (Return in a box clicks it too),
+    // The button that leads to the other view, the one that sends the form (Return clicks it too),
     // and the partner login below them.
     engine::Node* addButtonRow(const Button& otherView, const Button& submit);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/EditBox.h"
+#include "engine/Input.h"
 #include "ui/ButtonBase.h"
 
 namespace kovrane {
@@ -61,6 +62,15 @@ bool KeyScope::cancel() {
     if (!button || !button->getParentVisible()) return false;
     button->click();
     return true;
+}
+
+void KeyScope::takeFocus() {
+    engine::Input& input = *engine::Input::getInstance();
+    if (!input.getFocus() || reach_() != Reach::Everything) return;
+    for (auto* node = dynamic_cast<const engine::Node*>(input.getFocus()); node; node = node->getParent()) {
+        if (node == &owner_) return;
+    }
+    input.setFocus(nullptr);
 }
 
 bool KeyScope::onKeyPressed(KeyCode key) {

@@ -10,8 +10,7 @@ namespace kovrane {
 class ButtonBase;
 
 // The keyboard of a form or a popup, while it is shown: Tab and Shift+Tab move between its edit boxes in
-// reading order, Return in one of them clicks its main button, and Escape its cancel button. The owner keeps
-// it as a member.
+// reading order, Return clicks its main button, and Escape its cancel button. The owner keeps it as a member.
 class KeyScope {
 public:
     enum class Reach {
@@ -30,6 +29,9 @@ public:
     void setOnEscape(std::function<bool()> onEscape) { onEscape_ = std::move(onEscape); }
     // Clicks the cancel button, if it has one that is shown.
     bool cancel();
+    // For the owner's onEnter: one that keeps every key takes the keyboard from an edit box outside it, which
+    // keeps its text.
+    void takeFocus();
 
 private:
     bool onKeyPressed(engine::KeyCode key);

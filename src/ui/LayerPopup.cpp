@@ -13,6 +13,7 @@ constexpr float kSlideSeconds = 0.3f;
 LayerPopup::LayerPopup(Size size) {
     setContentSize(size);
     listenForTouches(Touches::Swallow);
+    listenForWheel();
     keys_.setReach([this] { return isOnRootLayer() ? KeyScope::Reach::Everything : KeyScope::Reach::Own; });
     // The back key steps back through the current popup's history.
     keys_.setOnEscape([this] {
@@ -31,6 +32,15 @@ bool LayerPopup::isOnRootLayer() const {
 
 bool LayerPopup::onTouchBegan(const engine::Touch& touch) {
     return isShownAt(*this, touch.getLocation());
+}
+
+bool LayerPopup::onMouseScroll(Vec2 location, Vec2) {
+    return isShownAt(*this, location);
+}
+
+void LayerPopup::onEnter() {
+    Layer::onEnter();
+    keys_.takeFocus();
 }
 
 void LayerPopup::show(bool show) {

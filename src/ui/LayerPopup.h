@@ -10,9 +10,10 @@ namespace kovrane {
 // A new popup moves leftward; going back and closing move rightward.
 enum class SlideDirection { Leftward, Rightward };
 
-// The base of all popups. While it is shown it swallows every touch that its children leave, also outside its
-// own rectangle. One that lies on the root layer also keeps the keyboard from the screen: Escape steps back
-// when it is the current popup and otherwise clicks its cancel button.
+// The base of all popups. While it is shown it swallows every touch and turn of the wheel that its children
+// leave, also outside its own rectangle. One that lies on the root layer also keeps the keyboard from the
+// screen, and takes it from an edit box there when it opens: Escape steps back when it is the current popup
+// and otherwise clicks its cancel button.
 class LayerPopup : public engine::Layer {
 public:
     explicit LayerPopup(Size size = kDesignSize);
@@ -34,12 +35,14 @@ public:
     // Slides out and forgets the history and the current popup.
     void closeAndRequest();
 
-    // The button that Return in one of its edit boxes clicks.
+    // The button that Return clicks.
     void setMainButton(ButtonBase* button) { keys_.setMainButton(button); }
     // The button that Escape clicks.
     void setCancelButton(ButtonBase* button) { keys_.setCancelButton(button); }
 
     bool onTouchBegan(const engine::Touch& touch) override;
+    bool onMouseScroll(Vec2 location, Vec2 notches) override;
+    void onEnter() override;
     void cleanup() override;
 
 protected:

@@ -5,6 +5,7 @@
 #include "engine/Actions.h"
 #include "ui/ColorLayers.h"
 #include "ui/ImageFile.h"
+#include "ui/KeyScope.h"
 #include "ui/OPopup.h"
 #include "ui/Placement.h"
 
@@ -42,6 +43,8 @@ public:
 
 private:
     bool cancelable_ = false;
+    // Return, above all, would send again what is waited for.
+    KeyScope keys_{*this, KeyScope::Reach::Everything};
 };
 
 const Loading::Turn Loading::kReconnectTurn{4, 4 * kDegreesPerSecond, &Loading::onReconnectStep};

@@ -6,9 +6,9 @@
 
 namespace kovrane {
 
-// The one spinner, on a faint backdrop that swallows every touch. It lies over its parent's content but under
-// popups. A wait that runs out while the connection is down ends in a message box. A click dismisses a
-// cancelable spinner.
+// The one spinner, on a faint backdrop that swallows every touch and key. It lies over its parent's content
+// but under popups. A wait that runs out while the connection is down ends in a message box. A click
+// dismisses a cancelable spinner.
 class Loading : public engine::Ref, public Singleton<Loading> {
 public:
     Loading();

@@ -6,7 +6,6 @@
 #include "core/ExternalLinks.h"
 #include "core/OState.h"
 #include "engine/Guard.h"
-#include "engine/Input.h"
 #include "ui/Builders.h"
 #include "ui/OScrollView.h"
 #include "ui/Placement.h"
@@ -47,6 +46,7 @@ float heightOf(const std::string& message) {
 
 OPopup::OPopup(Description description) : description_(std::move(description)) {
     listenForTouches(Touches::Swallow);
+    listenForWheel();
     setContentSize({kBoxWidth, buildMessage() + 2 * kMessagePosition.y});
     buildBackground();
     buildButtons();
@@ -92,7 +92,7 @@ OPopup* OPopup::showShared(const std::string& message) {
 
 void OPopup::onEnter() {
     engine::Layer::onEnter();
-    engine::Input::getInstance()->setFocus(nullptr);
+    keys_.takeFocus();
 }
 
 float OPopup::buildMessage() {
@@ -122,14 +122,18 @@ void OPopup::buildBackground() {
 
 void OPopup::buildButtons() {
     switch (description_.buttons) {
-        case Buttons::Ok:
-            keys_.setCancelButton(Utils::createButton(this, PathId::OkButton, kSingleButtonPosition,
-                                                      {this, &OPopup::onConfirm}));
+        case Buttons::Ok: {
+            OScalButon* ok = Utils::createButton(this, PathId::OkButton, kSingleButtonPosition,
+                                                 {this, &OPopup::onConfirm});
+            keys_.setMainButton(ok);
+            keys_.setCancelButton(ok);
             break;
+        }
         case Buttons::Confirm:
             keys_.setCancelButton(
                 Utils::createButton(this, PathId::CancelButton, kCancelPosition, {this, &OPopup::onCancel}));
-            Utils::createButton(this, PathId::OkButton, kConfirmPosition, {this, &OPopup::onConfirm});
+            keys_.setMainButton(
+                Utils::createButton(this, PathId::OkButton, kConfirmPosition, {this, &OPopup::onConfirm}));
             break;
         case Buttons::Notice:
             keys_.setCancelButton(Utils::createButton(
@@ -137,7 +141,8 @@ void OPopup::buildButtons() {
                 {this, &OPopup::onCancel}));
             [[fallthrough]];
         case Buttons::NoticeSingle:
-            Utils::createButton(this, kNoticeButton, kSingleButtonPosition, {this, &OPopup::onNotice});
+            keys_.setMainButton(
+                Utils::createButton(this, kNoticeButton, kSingleButtonPosition, {this, &OPopup::onNotice}));
             break;
     }
 }

@@ -9,8 +9,9 @@
 namespace kovrane {
 
 // A message box. Each factory shows it at once, above everything else on its parent, where it blocks all
-// touches and keys until a button closes it. Escape clicks the button that closes it without agreeing:
-// cancel, close, or the only one. A null parent means the root layer.
+// touches and keys until a button closes it. Return clicks the button that agrees, or the only one; Escape
+// the one that closes it without agreeing: cancel, close, or the only one. A null parent means the root
+// layer.
 class OPopup : public engine::Layer {
 public:
     // Runs before the box closes. A function without arguments will do as well.
@@ -40,8 +41,9 @@ public:
 
     const std::string& getMessage() const { return description_.message; }
 
-    // Takes the keyboard from an edit box that it covers, which keeps its text.
     void onEnter() override;
+    // Nothing under it scrolls either.
+    bool onMouseScroll(Vec2, Vec2) override { return true; }
 
 private:
     static OPopup* show(engine::Node* parent, Description description);

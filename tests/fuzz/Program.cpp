@@ -1,6 +1,7 @@
 #include "tests/fuzz/Program.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -9,14 +10,20 @@ namespace kovrane::fuzz {
 namespace {
 
 // The kinds of step, in the order of the variant; a step's first byte chooses one, and its higher bits may
-// say more.
-constexpr int kKinds = static_cast<int>(std::variant_size_v<Step>);
+// say more. A wheel is a click with more to say, so that the inputs from before there was one keep their
+// meaning.
+constexpr int kKinds = 6;
+constexpr int kClickKind = 3;
+static_assert(std::variant_size_v<Step> == kKinds + 1 &&
+              static_cast<int>(Step(Click{}).index()) == kClickKind);
 constexpr std::array kKeys{engine::Key::Escape, engine::Key::Return, engine::Key::Backspace,
                            engine::Key::Delete, engine::Key::Left,   engine::Key::Right,
                            engine::Key::Home,   engine::Key::End};
 constexpr std::string_view kTyped = "a7 .@";
 // The higher bits of a step's first byte.
 constexpr int kLargestDetail = 255 / kKinds;
+// A wheel's detail is its notches away from the player, or these and as many more towards them.
+constexpr int kMostNotches = kLargestDetail / 2;
 constexpr std::size_t kLongestPayload = 0xFFFF;
 constexpr std::size_t kLongestRaw = 0xFF;
 
@@ -63,12 +70,14 @@ std::optional<Step> readStep(std::uint8_t head, Reader& in) {
             return Raw{in.bytes(*length)};
         }
         case 2: return Wait{detail + 1};
-        case 3: {
+        case kClickKind: {
             const auto x = in.int16();
             const auto y = in.int16();
             if (!y) return std::nullopt;
-            return Click{
-                {*x % static_cast<int>(kDesignSize.width), *y % static_cast<int>(kDesignSize.height)}};
+            const Vec2 position{*x % static_cast<int>(kDesignSize.width),
+                                *y % static_cast<int>(kDesignSize.height)};
+            if (detail == 0) return Click{position};
+            return Wheel{position, detail <= kMostNotches ? detail : kMostNotches - detail};
         }
         case 4: {
             const std::size_t choice = detail % (kKeys.size() + kTyped.size());
@@ -83,6 +92,11 @@ void writeInt16(engine::Data& out, std::size_t value) {
     if (value > 0xFFFF) throw std::length_error("a number does not fit 16 bits");
     out.push_back(static_cast<std::uint8_t>(value >> 8));
     out.push_back(static_cast<std::uint8_t>(value));
+}
+
+void writePosition(engine::Data& out, Vec2 position) {
+    writeInt16(out, static_cast<std::size_t>(position.x));
+    writeInt16(out, static_cast<std::size_t>(position.y));
 }
 
 }  // namespace
@@ -107,7 +121,9 @@ engine::Data encode(const Program& program) {
         const auto detail = [&out, &step](int value) {
             if (value < 0 || value > kLargestDetail)
                 throw std::length_error("a step's detail is out of range");
-            out.push_back(static_cast<std::uint8_t>(value * kKinds + static_cast<int>(step.index())));
+            const int kind =
+                std::holds_alternative<Wheel>(step) ? kClickKind : static_cast<int>(step.index());
+            out.push_back(static_cast<std::uint8_t>(value * kKinds + kind));
         };
         if (const auto* frame = std::get_if<Frame>(&step)) {
             if (frame->payload.size() > kLongestPayload) throw std::length_error("a payload is too long");
@@ -124,8 +140,12 @@ engine::Data encode(const Program& program) {
             detail(wait->frames - 1);
         } else if (const auto* click = std::get_if<Click>(&step)) {
             detail(0);
-            writeInt16(out, static_cast<std::size_t>(click->position.x));
-            writeInt16(out, static_cast<std::size_t>(click->position.y));
+            writePosition(out, click->position);
+        } else if (const auto* wheel = std::get_if<Wheel>(&step)) {
+            if (wheel->notches == 0 || std::abs(wheel->notches) > kMostNotches)
+                throw std::length_error("a wheel turns too far, or not at all");
+            detail(wheel->notches > 0 ? wheel->notches : kMostNotches - wheel->notches);
+            writePosition(out, wheel->position);
         } else if (const auto* press = std::get_if<Press>(&step)) {
             const auto* key = std::get_if<engine::Key>(&press->key);
             const std::size_t typed = key ? 0 : kTyped.find(std::get<char>(press->key));

@@ -58,6 +58,12 @@ struct Click {
     Vec2 position;
 };
 
+// Notches of the mouse wheel with the pointer here, positive away from the player.
+struct Wheel {
+    Vec2 position;
+    int notches = 1;
+};
+
 // A key, or else a character typed into whatever has the focus.
 struct Press {
     std::variant<engine::Key, char> key;
@@ -66,7 +72,7 @@ struct Press {
 // The server ends the connection; the client connects again.
 struct HangUp {};
 
-using Step = std::variant<Frame, Raw, Wait, Click, Press, HangUp>;
+using Step = std::variant<Frame, Raw, Wait, Click, Press, HangUp, Wheel>;
 
 struct Program {
     Place place;

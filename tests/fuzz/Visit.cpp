@@ -11,6 +11,7 @@
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/Scheduler.h"
 #include "standin/DataTables.h"
@@ -172,6 +173,8 @@ void Visit::perform(const Step& step) {
         framesLeft_ = std::max(0, framesLeft_ - wait->frames);
     } else if (const auto* click = std::get_if<Click>(&step)) {
         EngineTest::click(click->position);
+    } else if (const auto* wheel = std::get_if<Wheel>(&step)) {
+        engine::Input::getInstance()->scrollMouse(wheel->position, {0, static_cast<float>(wheel->notches)});
     } else if (const auto* press = std::get_if<Press>(&step)) {
         if (const auto* key = std::get_if<engine::Key>(&press->key)) {
             EngineTest::key(*key);

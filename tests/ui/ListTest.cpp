@@ -1,3 +1,4 @@
+#include "engine/Input.h"
 #include "tests/support/CoreTest.h"
 #include "ui/LayerPopup.h"
 #include "ui/OList.h"
@@ -143,6 +144,26 @@ TEST_F(PopupList, ClippedOrCoveredRowsIgnoreClicks) {
     EXPECT_THAT(clicked, IsEmpty());
 }
 
+// Down shows the rows further down, a notch at a time, until the last; a message box over the list keeps it.
+TEST_F(PopupList, TheWheelScrollsTheListUnderThePointerOnly) {
+    const auto wheel = [](Vec2 where, float notches) {
+        engine::Input::getInstance()->scrollMouse(where, {0, notches});
+    };
+    const auto offset = [this] { return list->getScrollView()->getContentOffset().y; };
+    wheel({150, 200}, -1);
+    EXPECT_FLOAT_EQ(offset(), -250);
+    wheel({150, 200}, -10);
+    EXPECT_FLOAT_EQ(offset(), 0);
+    wheel({150, 200}, 2);
+    EXPECT_FLOAT_EQ(offset(), -100);
+    wheel({350, 200}, 1);
+    wheel({150, 50}, 1);
+    EXPECT_FLOAT_EQ(offset(), -100);
+    OPopup::create("Wait");
+    wheel({150, 200}, 1);
+    EXPECT_FLOAT_EQ(offset(), -100);
+}
+
 TEST_F(PopupList, AClickMayEmptyTheList) {
     step();
     afterClick = [this] {
@@ -190,6 +211,27 @@ TEST_F(Scrolling, PagesTurnOnALongDragAndStopAtTheEnds) {
     pages->removePageAt(1);
     step(0.4f);
     EXPECT_FLOAT_EQ(pages->getPositionX(), 0);
+}
+
+TEST_F(Scrolling, ARowTakesTheWheelSidewaysAndContentThatFitsLeavesItBelow) {
+    OList* below = rootLayer()->add<OList>(Size{200, 100});
+    for (int number = 0; number < 3; ++number) below->addRow(make<Row>(number));
+    below->stackRows();
+    OList* row = rootLayer()->add<OList>(Size{200, 100}, ScrollDirection::Horizontal);
+    for (int number = 0; number < 3; ++number) row->addRow(make<Row>(number));
+    row->stackRows();
+    const float top = below->getScrollView()->getContentOffset().y;
+
+    engine::Input::getInstance()->scrollMouse({100, 50}, {0, -1});
+    EXPECT_FLOAT_EQ(row->getScrollView()->getContentOffset().x, -50);
+    engine::Input::getInstance()->scrollMouse({100, 50}, {-1, 0});
+    EXPECT_FLOAT_EQ(row->getScrollView()->getContentOffset().x, 0);
+    EXPECT_FLOAT_EQ(below->getScrollView()->getContentOffset().y, top);
+
+    row->clearRows();
+    row->stackRows();
+    engine::Input::getInstance()->scrollMouse({100, 50}, {0, -1});
+    EXPECT_FLOAT_EQ(below->getScrollView()->getContentOffset().y, top + 50);
 }
 
 }  // namespace

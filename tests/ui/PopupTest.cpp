@@ -1,5 +1,6 @@
 #include "core/OSocket.h"
 #include "core/OState.h"
+#include "engine/Input.h"
 #include "engine/ScrollView.h"
 #include "standin/Server.h"
 #include "tests/support/CoreTest.h"
@@ -115,6 +116,46 @@ TEST_F(Popups, AConfirmationBlocksEverythingAndClosesEvenIfItsHandlerFails) {
     ask();
     tap(PathId::CancelButton);
     EXPECT_THAT(answers, ElementsAre("yes", "no"));
+    EXPECT_EQ(boxesShown(), 0u);
+    EXPECT_EQ(screenClicks, 0);
+}
+
+// Return agrees, Escape does not, and a Return that is held closes one box, not the one behind it too.
+TEST_F(Popups, ReturnClicksTheButtonThatAgreesAndEscapeTheOtherOne) {
+    std::vector<std::string> answers;
+    const auto answer = [&](std::string said) {
+        return OPopup::Handler{[&, said] { answers.push_back(said); }};
+    };
+    const struct {
+        engine::Key key;
+        std::function<void()> open;
+        std::vector<std::string> answered;
+    } cases[] = {
+        {engine::Key::Return, [&] { OPopup::createWithCallback(nullptr, "Done", answer("ok")); }, {"ok"}},
+        {engine::Key::Escape, [&] { OPopup::createWithCallback(nullptr, "Done", answer("ok")); }, {"ok"}},
+        {engine::Key::Return,
+         [&] { OPopup::createConfirm(nullptr, "Leave?", answer("yes"), answer("no")); },
+         {"yes"}},
+        {engine::Key::Escape,
+         [&] { OPopup::createConfirm(nullptr, "Leave?", answer("yes"), answer("no")); },
+         {"no"}},
+        {engine::Key::Return, [] { OPopup::createNotice("News"); }, {}},
+    };
+    for (const auto& each : cases) {
+        answers.clear();
+        each.open();
+        key(each.key);
+        EXPECT_EQ(answers, each.answered);
+        EXPECT_EQ(boxesShown(), 0u);
+    }
+
+    OPopup::create("First");
+    OPopup::create("Second");
+    engine::Input::getInstance()->pressKey(engine::Key::Return);
+    engine::Input::getInstance()->pressKey(engine::Key::Return);
+    EXPECT_EQ(boxesShown(), 1u);
+    engine::Input::getInstance()->releaseKey(engine::Key::Return);
+    key(engine::Key::Return);
     EXPECT_EQ(boxesShown(), 0u);
     EXPECT_EQ(screenClicks, 0);
 }

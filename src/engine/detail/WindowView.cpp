@@ -142,6 +142,7 @@ private:
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: return handleButton(event.button);
             case SDL_MOUSEMOTION: return input.moveMouse(toDesign(event.motion.x, event.motion.y));
+            case SDL_MOUSEWHEEL: return handleWheel(event.wheel);
             case SDL_KEYDOWN:
             case SDL_KEYUP: return handleKey(event.key);
             case SDL_TEXTINPUT: return input.insertText(event.text.text);
@@ -190,6 +191,12 @@ private:
         } else {
             Input::getInstance()->releaseMouse(position);
         }
+    }
+
+    void handleWheel(const SDL_MouseWheelEvent& event) {
+        const float sign = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+        Input::getInstance()->scrollMouse(toDesign(event.mouseX, event.mouseY),
+                                          Vec2{event.preciseX, event.preciseY} * sign);
     }
 
     static void handleKey(const SDL_KeyboardEvent& event) {

@@ -6,9 +6,8 @@
 namespace kovrane {
 namespace {
 
-constexpr Size kSize{162, 164};
 constexpr PathId kBackground{16};
-constexpr Size kRowSize{173, 45};
+constexpr Size kRowSize{BankList::kSize.width, 45};
 constexpr Color3B kNameColor{55, 39, 10};
 constexpr Color3B kPressedColor{255, 254, 51};
 

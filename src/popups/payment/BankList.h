@@ -27,6 +27,9 @@ public:
         RefPtr<engine::Label> name_;
     };
 
+    // As wide as the bank box of the withdraw tab, which it opens under.
+    static constexpr Size kSize{294, 164};
+
     BankList(const std::vector<OBank>& banks, Handler onChoice);
 
 private:

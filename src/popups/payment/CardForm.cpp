@@ -66,15 +66,10 @@ CardForm::CardForm() {
                        anchor::kLeft);
     keys_.setMainButton(
         Utils::createButton(this, PathId::SubmitButton, {543, 54}, {this, &CardForm::submitCard}));
-    dropDown_ = add<Node>();
-    dropDown_->setPosition(kDropDownPosition);
+    // It covers the screen, so that a tap beside the amounts, or Escape, closes them.
+    dropDown_ = add<LayerOption>(ClickCallback{this, &CardForm::hideAmounts}, kDesignSize,
+                                 PressPolicy::Reach::NearPress);
     hideAmounts();
-    // An open list of amounts goes before the popup.
-    keys_.setOnEscape([this] {
-        if (!dropDown_->isVisible()) return false;
-        hideAmounts();
-        return true;
-    });
 }
 
 void CardForm::onText(int field, const std::string& text) {
@@ -88,16 +83,16 @@ void CardForm::showAmounts() {
     if (!optionId_ || amounts.empty()) return;
 
     dropDown_->removeAllChildren();
-    Utils::addButton(dropDown_, OButtonNone::create(kDesignSize), Vec2{} - kDropDownPosition,
-                     {this, &CardForm::hideAmounts});
+    auto* list = dropDown_->add<Node>();
+    list->setPosition(kDropDownPosition);
     float y = kAmountPitch * static_cast<float>(amounts.size()) + kDropDownMargin;
-    Utils::createSprite9(dropDown_, kDropDownFrame, {10, 10, 10, 10}, {kDropDownWidth, y + kDropDownMargin},
-                         {}, anchor::kBottomLeft);
+    Utils::createSprite9(list, kDropDownFrame, {10, 10, 10, 10}, {kDropDownWidth, y + kDropDownMargin}, {},
+                         anchor::kBottomLeft);
     for (const std::string& text : amounts) {
         const int amount = Utils::stringToInt(text);
         y -= kAmountPitch;
         OScalButon* button =
-            Utils::createButton(dropDown_, kAmountButton, {75, y},
+            Utils::createButton(list, kAmountButton, {75, y},
                                 {this, [this, amount] { selectAmount(amount); }}, PressStyle::Shrink);
         button->setLabel({.text = composeText(kAmountPrefix, Utils::padTwoDigits(amount)), .size = 18});
     }

@@ -7,6 +7,7 @@
 #include "core/Types.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
+#include "ui/ButtonBase.h"
 #include "ui/KeyScope.h"
 
 namespace kovrane {
@@ -40,8 +41,8 @@ private:
     int amount_ = 0;
     std::array<RefPtr<engine::EditBox>, 2> codeBoxes_;
     RefPtr<engine::Label> amountLabel_;
-    RefPtr<engine::Node> dropDown_;
-    // Return in a box clicks the button that sends the form, and Escape closes an open list first.
+    RefPtr<LayerOption> dropDown_;
+    // Return clicks the button that sends the form.
     KeyScope keys_{*this};
 };
 

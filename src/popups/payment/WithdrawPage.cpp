@@ -10,6 +10,8 @@ namespace kovrane {
 namespace {
 
 constexpr Rect kFieldInsets{10, 10, 30, 27};
+constexpr Rect kBankBox{400, 228, 294, 43};
+constexpr Vec2 kArrowInBox{240, 0};
 constexpr Color3B kFieldColor{249, 245, 51};
 constexpr Color3B kTitleColor{244, 182, 31};
 constexpr Color3B kMinimumColor{240, 217, 147};
@@ -30,11 +32,15 @@ WithdrawPage::WithdrawPage() {
                                              .size = {204, 43},
                                              .position = {188, 228},
                                              .target = this});
-    Utils::createSprite9(this, PathId::PaymentField, kFieldInsets, {294, 43}, {400, 228},
+    Utils::createSprite9(this, PathId::PaymentField, kFieldInsets, kBankBox.size, kBankBox.origin,
                          anchor::kBottomLeft);
     bankLabel_ = Utils::createLabel(this, getText(kNoBankYet), RFonts::kRegular, kFieldColor, 22, {405, 250},
                                     anchor::kLeft);
-    Utils::createButton(this, PathId::ChooseButton, {518, 228}, {this, &WithdrawPage::toggleBankList});
+    // The whole box opens the list, and its arrow is at its end, as in the card form.
+    Utils::addButton(this, OButtonNone::create(kBankBox.size), kBankBox.origin,
+                     {this, &WithdrawPage::toggleBankList});
+    Utils::createButton(this, PathId::ChooseButton, kBankBox.origin + kArrowInBox,
+                        {this, &WithdrawPage::toggleBankList});
 
     const std::string minimum =
         composeText(kAtLeast, OState::getInstance()->paymentTab4Text, TextId::Space, TextId::MoneyUnit);
@@ -43,16 +49,13 @@ WithdrawPage::WithdrawPage() {
     keys_.setMainButton(
         Utils::createButton(this, PathId::SubmitButton, {346, 80}, {this, &WithdrawPage::checkWithdraw}));
 
-    bankList_ =
-        add<BankList>(Ongvit::getInstance()->banks, BankList::Handler{this, &WithdrawPage::selectBank});
-    bankList_->setPosition({400, 66});
-    bankList_->setVisible(false);
-    // An open list of banks goes before the popup.
-    keys_.setOnEscape([this] {
-        if (!bankList_->isVisible()) return false;
-        toggleBankList();
-        return true;
-    });
+    // It covers the screen, so that a tap beside the banks, or Escape, closes them.
+    dropDown_ = add<LayerOption>(ClickCallback{this, &WithdrawPage::toggleBankList}, kDesignSize,
+                                 PressPolicy::Reach::NearPress);
+    dropDown_->setVisible(false);
+    auto* banks = dropDown_->add<BankList>(Ongvit::getInstance()->banks,
+                                           BankList::Handler{this, &WithdrawPage::selectBank});
+    banks->setPosition({kBankBox.getMinX(), kBankBox.getMinY() - BankList::kSize.height});
 }
 
 void WithdrawPage::onText(int, const std::string& text) {
@@ -60,7 +63,7 @@ void WithdrawPage::onText(int, const std::string& text) {
 }
 
 void WithdrawPage::toggleBankList() {
-    bankList_->setVisible(!bankList_->isVisible());
+    dropDown_->setVisible(!dropDown_->isVisible());
 }
 
 void WithdrawPage::selectBank(const OBank& bank) {

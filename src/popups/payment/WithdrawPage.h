@@ -5,6 +5,7 @@
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "popups/payment/BankList.h"
+#include "ui/ButtonBase.h"
 #include "ui/KeyScope.h"
 
 namespace kovrane {
@@ -26,8 +27,9 @@ private:
     int bankId_ = 0;
     RefPtr<engine::EditBox> amountBox_;
     RefPtr<engine::Label> bankLabel_;
-    RefPtr<BankList> bankList_;
-    // Return in a box clicks the button that sends the form, and Escape closes an open list first.
+    // Holds the list of banks.
+    RefPtr<LayerOption> dropDown_;
+    // Return clicks the button that sends the form.
     KeyScope keys_{*this};
 };
 

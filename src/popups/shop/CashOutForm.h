@@ -36,7 +36,7 @@ private:
     // Holds all that changes with the destination, apart from the boxes.
     RefPtr<engine::Node> captions_;
     std::array<RefPtr<engine::EditBox>, kBoxCount> boxes_;
-    // Return in a box clicks the button that sends the form.
+    // Return clicks the button that sends the form.
     KeyScope keys_{*this};
 };
 

@@ -11,6 +11,8 @@ namespace {
 constexpr PathId kOrderButton{1032};
 constexpr PathId kChooserField{1034};
 constexpr TextId kFirstPlaceholder{1113}, kSecondPlaceholder{1114};
+// Turns the downward arrow of the choose button to the right.
+constexpr float kOnwards = -90;
 
 engine::EditBox* addBox(engine::Node* form, TextId placeholder, Vec2 position) {
     return Utils::createPlainEditBox(form, {.placeholder = getText(placeholder),
@@ -27,7 +29,10 @@ OrderForm::OrderForm(std::vector<OShopItem> articles) : articles_(std::move(arti
     Utils::createSprite(this, kChooserField, {155, 156}, anchor::kBottomLeft);
     articleLabel_ = Utils::createLabel(this, articles_.empty() ? "" : articles_.front().name,
                                        RFonts::kRegular, color::kWhite, 20, {170, 177}, anchor::kLeft);
-    Utils::createButton(this, PathId::ChooseButton, {330, 156}, {this, &OrderForm::nextOrderItem});
+    // The button steps to the next article, so its arrow points onwards rather than down as a list's would.
+    OScalButon* next =
+        Utils::createButton(this, PathId::ChooseButton, {330, 156}, {this, &OrderForm::nextOrderItem});
+    next->getImage()->setRotation(kOnwards);
     keys_.setMainButton(Utils::createButton(this, kOrderButton, {201, 90}, {this, &OrderForm::submitOrder}));
 
     std::vector<PriceTable::Row> prices;

@@ -25,7 +25,7 @@ private:
     RefPtr<engine::EditBox> firstBox_;
     RefPtr<engine::EditBox> secondBox_;
     RefPtr<engine::Label> articleLabel_;
-    // Return in a box clicks the button that sends the form.
+    // Return clicks the button that sends the form.
     KeyScope keys_{*this};
 };
 

@@ -30,7 +30,8 @@ PlayerInvite::PlayerInvite()
       stakeLine_(addLine("", kStakeY, kMoneyColor)),
       turnLine_(addLine("", kTurnY)) {
     const ClickCallback decline{this, [this] { submit(false); }};
-    Utils::createButton(this, PathId::AcceptButton, kAcceptPosition, {this, [this] { submit(true); }});
+    setMainButton(
+        Utils::createButton(this, PathId::AcceptButton, kAcceptPosition, {this, [this] { submit(true); }}));
     Utils::createButton(this, PathId::DeclineButton, kDeclinePosition, decline);
     setOnClose(decline);
 }

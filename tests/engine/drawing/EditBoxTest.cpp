@@ -118,7 +118,9 @@ TEST_F(Editing, EndsOnceWhicheverWayItIsLeft) {
     box->setVisible(false);
     step();
     click(kInside);
-    EXPECT_THAT(log, ElementsAre("end a", "return", "Enter", "end a", "end b", "back", "end a", "touch"));
+    // The second Return finds no box, and goes to the form all the same.
+    EXPECT_THAT(log,
+                ElementsAre("end a", "return", "Enter", "Enter", "end a", "end b", "back", "end a", "touch"));
 }
 
 // As a chat's box does, which sends one line after another.

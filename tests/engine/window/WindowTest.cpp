@@ -52,6 +52,15 @@ TEST_F(RealWindow, FollowsADragBeyondItsEdge) {
     EXPECT_EQ(probe.readLine(), "touch 150,30 to -50,30");
 }
 
+// X calls a turn of the wheel away from the user button 4, and towards them button 5.
+TEST_F(RealWindow, SaysWhereAndWhichWayTheWheelTurned) {
+    display.moveMouse(kPad);
+    display.xdotool({"click", "4"});
+    EXPECT_EQ(probe.readLine(), "wheel 150,30 by 0,1");
+    display.xdotool({"click", "5"});
+    EXPECT_EQ(probe.readLine(), "wheel 150,30 by 0,-1");
+}
+
 TEST_F(RealWindow, GoesToTheBackgroundAndRepaintsAStillScreenOnReturn) {
     display.xdotool({"windowunmap", display.windowId()});
     EXPECT_EQ(probe.readLine(), "background");

@@ -183,6 +183,8 @@ TEST_F(ChatJourney, ShowsTheNewestLinesOfALongTalkAndAllOfAShortOne) {
     dragTo({400, 370}, {400, 110});
     dragTo({400, 370}, {400, 110});
     EXPECT_TRUE(isInView("Line 1."));
+    turnWheel({400, 240}, -20);
+    EXPECT_TRUE(isInView("Line 20."));
 
     goBack();
     tap(regular(1).fullName);

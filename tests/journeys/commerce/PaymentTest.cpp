@@ -1,3 +1,4 @@
+#include "engine/Input.h"
 #include "standin/services/Payments.h"
 #include "tests/journeys/commerce/CommerceJourney.h"
 
@@ -7,6 +8,7 @@ namespace {
 using standin::Payments;
 
 constexpr PathId kPopup{43};
+constexpr PathId kBankList{16};
 constexpr PathId kWithdrawTab{174}, kCardTab{176}, kSmsTab{180}, kInformationTab{1029};
 constexpr PathId kCardTabSelected{177}, kStoreTabSelected{179}, kInformationTabSelected{1028};
 constexpr TextId kSerial{665}, kCode{666}, kAmount{464};
@@ -91,8 +93,8 @@ TEST_F(PaymentJourney, SendsTheConfirmedCardAlsoWhenNewOptionsArriveMeanwhile) {
     EXPECT_FALSE(shows("SN-1"));
 }
 
-// The lists lie over the popup, and go first.
-TEST_F(PaymentJourney, EscapeClosesAnOpenListOfAmountsOrBanksBeforeThePopup) {
+// The lists lie over the popup, and go first. A tap beside one closes it and does nothing else.
+TEST_F(PaymentJourney, EscapeOrATapBesideClosesAnOpenListOfAmountsOrBanksBeforeThePopup) {
     openPayment();
     for (const auto& [tab, inTheList] : {std::pair{kCardTab, "Value 20000"}, {kWithdrawTab, "Acorn"}}) {
         tap(tab);
@@ -101,6 +103,11 @@ TEST_F(PaymentJourney, EscapeClosesAnOpenListOfAmountsOrBanksBeforeThePopup) {
         pressEscape();
         EXPECT_FALSE(shows(inTheList));
         EXPECT_TRUE(shows(kPopup));
+
+        tap(PathId::ChooseButton);
+        tapAt({250, 250});  // Beside the list, on the withdrawal's amount.
+        EXPECT_FALSE(shows(inTheList));
+        EXPECT_EQ(engine::Input::getInstance()->getFocus(), nullptr);
     }
     pressEscape();
     wait(1);
@@ -182,7 +189,19 @@ TEST_F(PaymentJourney, ChecksAWithdrawalButNeverPretendsToSendIt) {
     EXPECT_LE(fields[0].box.getMaxX(), fields[1].box.getMinX());
     EXPECT_EQ(tapAndRead(PathId::SubmitButton), getText(TextId{465}));
 
-    tap(PathId::ChooseButton);
+    // The bank box opens its list wherever it is tapped, with its arrow at its end and the list under it.
+    const Rect bankBox = fields[1].box;
+    EXPECT_GE(boxOf(PathId::ChooseButton).getMaxX(), bankBox.getMaxX() - 10);
+    tap(TextId{458});
+    EXPECT_TRUE(shows("Acorn"));
+    const Vec2 rightPart = bankBox.center() + Vec2{60, 0};
+    tapAt(rightPart);
+    EXPECT_FALSE(shows("Acorn"));
+    tapAt(rightPart);
+    const Rect list = boxOf(kBankList);
+    EXPECT_EQ(list.origin.x, bankBox.origin.x);
+    EXPECT_EQ(list.size.width, bankBox.size.width);
+    EXPECT_EQ(list.getMaxY(), bankBox.getMinY());
     snapshot("payment_withdraw");
     dragTo({430, 90}, {430, 220});
     wait(1);

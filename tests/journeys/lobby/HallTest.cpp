@@ -73,6 +73,21 @@ TEST_F(HallJourney, NeitherAClosedGameNorADragSelectsAGame) {
     EXPECT_FALSE(server.received(Command::SelectGame));
 }
 
+// The tiles fit the window, so a drag moves none of them out of it.
+TEST_F(HallJourney, ADragLeavesEveryGameTileInTheWindow) {
+    reachHall();
+    const Vec2 tile = boxOf(kSamTile).center();
+    dragTo(tile, tile - Vec2{40, 0});
+    wait(1);
+    snapshot("hall_dragged");
+    const std::vector<GameList::GameItem*> tiles = visibleNodes<GameList::GameItem>();
+    ASSERT_EQ(tiles.size(), 10u);
+    for (const GameList::GameItem* each : tiles) {
+        const Rect box = worldBox(each);
+        EXPECT_TRUE(box.getMinX() >= 0 && box.getMaxX() <= kDesignSize.width) << box.getMinX();
+    }
+}
+
 TEST_F(HallJourney, TheShortcutsAskForTheirLists) {
     const std::pair<PathId, Command> shortcuts[] = {{PathId::NotificationsButton, Command::GetNotifications},
                                                     {PathId::PaymentButton, Command::GetPaymentOptions},

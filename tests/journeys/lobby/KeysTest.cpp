@@ -145,6 +145,19 @@ TEST_F(Keys, TabLeadsFromTheNameToThePasswordAndReturnThereLogsIn) {
     ASSERT_TRUE(waitUntil([] { return screen() == Screen::Hall; }));
 }
 
+// While the login waits for its answer, another Return must not send it again.
+TEST_F(Keys, ReturnLogsInOnceWhileTheAnswerIsOnItsWay) {
+    server.mute(Command::Login);
+    reachLogin();
+    click(box(TextId::UserName));
+    type(kUserName);
+    key(engine::Key::Tab);
+    type(kPassword);
+    pressKey(engine::Key::Return);
+    pressKey(engine::Key::Return);
+    EXPECT_EQ(server.payloads(Command::Login).size(), 1u);
+}
+
 // As in a desktop chat, the box keeps the caret for the next line.
 TEST_F(Keys, ReturnSendsWhatTheChatAndTheGiftCodeBoxesHold) {
     logIn();
@@ -167,6 +180,32 @@ TEST_F(Keys, ReturnSendsWhatTheChatAndTheGiftCodeBoxesHold) {
     type("x");
     pressKey(engine::Key::Return);
     EXPECT_EQ(server.lastPayload(Command::UseGiftCode), standin::Writer().string("x").bytes());
+}
+
+// The invitation comes while the player is typing in the chat: what is typed next must not go on into the box
+// behind it, and Escape and Return are the invitation's.
+TEST_F(Keys, AnInvitationTakesTheKeysFromTheChatBox) {
+    logIn();
+    tap(kChatButton);
+    click(box(kChatInput));
+    type("Hel");
+    const int invitation =
+        server.get<standin::Invitations>().invite(standin::regular(0), *lobby().tables(5, 11).at(4));
+    settle();
+    type("lo");
+    EXPECT_EQ(box(kChatInput)->getText(), "Hel");
+    EXPECT_FALSE(box(kChatInput)->isEditing());
+    pressEscape();
+    EXPECT_EQ(server.lastPayload(Command::AnswerInvitation),
+              standin::Writer().byte(2).int32(invitation).bytes());
+    EXPECT_TRUE(shows("Hel"));
+
+    // Return accepts the next one.
+    server.get<standin::Invitations>().invite(standin::regular(1), *lobby().tables(5, 11).at(4));
+    settle();
+    pressKey(engine::Key::Return);
+    EXPECT_EQ(server.payloads(Command::AnswerInvitation).size(), 2u);
+    EXPECT_TRUE(waitUntil([] { return screen() == Screen::Board; }));
 }
 
 // A new player may only read the public channels of the hall. What is typed next must not go on into the box

@@ -108,6 +108,14 @@ TEST_F(RoomJourney, ADragScrollsAndAClickJoins) {
     EXPECT_TRUE(server.received(Command::Request37));
 }
 
+TEST_F(RoomJourney, TheWheelScrollsTheTables) {
+    const Vec2 before = placeOf(4);
+    turnWheel(before, -1);
+    EXPECT_GT(placeOf(4).y, before.y + 40);
+    turnWheel(before, 1);
+    EXPECT_EQ(placeOf(4), before);
+}
+
 TEST_F(RoomJourney, AnOpenRoomListLeavesTheTablesBesideItWithinReach) {
     tap(kCasualButton);
     ASSERT_TRUE(shows("Expert"));

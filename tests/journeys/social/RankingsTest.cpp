@@ -38,6 +38,17 @@ TEST_F(RankingsJourney, PagesGoesBackAndAsksForAProfile) {
     EXPECT_FALSE(shows(kRankingsPopup));
 }
 
+// The wheel reaches the page row at the end of the list as a drag does.
+TEST_F(RankingsJourney, TheWheelScrollsToThePageRow) {
+    logIn();
+    tap(kRankingButton);
+    waitForSlide();
+    server.clearRequests();
+    turnWheel({330, 200}, -10);
+    tap(kNextPage);
+    expectSent(Command::GetRanking, Writer().byte(1).byte(0).int32(1));
+}
+
 TEST_F(RankingsJourney, LateAndDoubledRepliesLeaveOnePopup) {
     logIn();
     tap(kRankingButton);

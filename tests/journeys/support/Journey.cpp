@@ -10,6 +10,7 @@
 #include "core/RText.h"
 #include "core/Stage.h"
 #include "engine/EditBox.h"
+#include "engine/Input.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Platform.h"
 #include "engine/Scheduler.h"
@@ -234,6 +235,11 @@ void Journey::tapAt(Vec2 position) {
 
 void Journey::dragTo(Vec2 from, Vec2 to) {
     drag(from, to);
+    settle();
+}
+
+void Journey::turnWheel(Vec2 position, float notches) {
+    engine::Input::getInstance()->scrollMouse(position, {0, notches});
     settle();
 }
 

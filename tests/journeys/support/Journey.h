@@ -90,6 +90,9 @@ public:
     void tap(const Sight& sight, std::size_t index);
     void tapAt(Vec2 position);
     void dragTo(Vec2 from, Vec2 to);
+    // Notches of the mouse wheel, with the pointer here: positive away from the player, which shows what lies
+    // above.
+    void turnWheel(Vec2 position, float notches);
     // Replaces the text of the edit box with this placeholder, or at this position, and ends the editing.
     void fillIn(TextId placeholder, std::string_view text);
     void fillIn(Vec2 position, std::string_view text);

@@ -14,10 +14,14 @@ void report(const std::string& line) {
     std::cout << line << std::endl;
 }
 
-// Red until it is pressed, then green. Says where each touch began and ended, to the nearest ten units.
+// Red until it is pressed, then green. Says where each touch began and ended, to the nearest ten units, and
+// where the wheel turned over it and how far.
 class Pad final : public LayerColor {
 public:
-    Pad() : LayerColor({255, 0, 0, 255}, {200, 100}) { listenForTouches(Touches::PassOn); }
+    Pad() : LayerColor({255, 0, 0, 255}, {200, 100}) {
+        listenForTouches(Touches::PassOn);
+        listenForWheel();
+    }
 
     bool onTouchBegan(const Touch& touch) override {
         if (!getBoundingBox().containsPoint(touch.getLocation())) return false;
@@ -26,6 +30,11 @@ public:
     }
     void onTouchEnded(const Touch& touch) override {
         report("touch " + rounded(touch.getStartLocation()) + " to " + rounded(touch.getLocation()));
+    }
+    bool onMouseScroll(Vec2 location, Vec2 notches) override {
+        report("wheel " + rounded(location) + " by " + std::to_string(std::lround(notches.x)) + "," +
+               std::to_string(std::lround(notches.y)));
+        return true;
     }
 
 private:

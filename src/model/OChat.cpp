@@ -114,6 +114,15 @@ std::vector<ChatMode> OChat::getChannels() const {
     return channels;
 }
 
+void OChat::takeInChannels() {
+    std::vector<ChatMode> offered = getChannels();
+    if (offered == offer_.channels) return;
+    offer_ = {std::move(offered), currentChannel};
+    if (std::ranges::find(offer_.channels, currentChannel, &ChatMode::kind) == offer_.channels.end()) return;
+    ChatMode{.kind = currentChannel}.markRead();
+    LobbyView::get().refreshBadges();
+}
+
 std::vector<OPlayerChat> OChat::getVisibleMessages() const {
     if (currentChannel == ChatChannel::Private && currentConversation) return currentConversation->lines;
     std::vector<OPlayerChat> visible;
@@ -140,6 +149,8 @@ std::shared_ptr<OPrivateChat> OChat::addPrivateChat(OPrivateChat conversation, b
         currentConversation = listed;
         currentChannel = ChatChannel::Private;
     }
+    // The first conversation takes in the channels, if no change of place has yet.
+    if (offer_.channels.empty()) takeInChannels();
     ChatView::get().onPrivateMessage(listed, open);
     return listed;
 }
@@ -175,6 +186,7 @@ void OChat::clearChannelsFrom(ChatChannel widest) {
     std::erase_if(lines, [widest](const OPlayerChat& line) {
         return line.kind >= widest && line.kind <= ChatChannel::Table;
     });
+    takeInChannels();
     ChatView::get().updateChannels();
     ChatView::get().showMessages(getVisibleMessages());
     LobbyView::get().refreshBadges();

@@ -20,6 +20,13 @@ struct ChatMode {
     bool operator==(const ChatMode&) const = default;
 };
 
+// The public channels that the current screen offers, as the chat last took them in.
+struct ChannelOffer {
+    std::vector<ChatMode> channels;
+    // The current channel when the channels last changed, whose row is the selected one.
+    ChatChannel chosen = ChatChannel::Everyone;
+};
+
 // Every chat line received since the login, and the channel or conversation that the user is looking at.
 class OChat : public Singleton<OChat> {
 public:
@@ -30,6 +37,11 @@ public:
 
     // The channels that the current screen offers, the narrowest first.
     std::vector<ChatMode> getChannels() const;
+    // Takes in the channels offered now. A change of them chooses the current channel again, which reads its
+    // lines as selecting its row does.
+    void takeInChannels();
+    // The channels that the chat's list shows.
+    const ChannelOffer& getChannelOffer() const { return offer_; }
     std::vector<OPlayerChat> getVisibleMessages() const;
     int countUnread() const;
     int countPrivateUnread() const;
@@ -73,6 +85,8 @@ private:
     void addPublicLine(const OPlayerChat& line);
     void addOwnPrivateLine(const OPlayerChat& line, int partnerId);
     void addPartnerLine(OPlayerChat line, DantaInChim& message);
+
+    ChannelOffer offer_;
 };
 
 }  // namespace kovrane

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/FileUtils.h"
+#include "engine/detail/FallbackFaces.h"
 #include "engine/detail/Sdl.h"
 
 namespace engine {
@@ -21,26 +22,6 @@ constexpr float kDotsPerPixel = 8;
 constexpr int kOversampling = 4;
 constexpr float kLargestEmPixels = 1024;
 constexpr std::size_t kGlyphCacheBytes = 8 << 20;
-
-// The faces that the system's font packages install, tried in this order for a character that the text's own
-// face lacks: emoji first, then symbols and the scripts of the region, and last a face with the whole of the
-// basic plane in it.
-struct Fallback {
-    const char* path;
-    // Pixels to the em of a colour face's pictures; 0 for an outline face.
-    int strike = 0;
-};
-
-constexpr std::array kFallbacks{
-    Fallback{"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 109},
-    Fallback{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
-    Fallback{"/usr/share/fonts/truetype/noto/NotoSansThaiUI-Regular.ttf"},
-    Fallback{"/usr/share/fonts/truetype/noto/NotoSansLaoUI-Regular.ttf"},
-    Fallback{"/usr/share/fonts/truetype/noto/NotoSansKhmerUI-Regular.ttf"},
-    Fallback{"/usr/share/fonts/truetype/noto/NotoSansMyanmarUI-Regular.ttf"},
-    Fallback{"/usr/share/fonts-droid-fallback/truetype/DroidSansFallback.ttf"},
-    Fallback{"/usr/share/fonts/opentype/unifont/unifont.otf"},
-};
 
 bool isControl(char32_t character) {
     return character < U' ' || character == U'\x7F';
@@ -67,32 +48,43 @@ Font* Font::find(std::string_view file) {
     static std::map<std::string, Font*, std::less<>> fonts;
     if (const auto known = fonts.find(file); known != fonts.end()) return known->second;
     const std::string path = FileUtils::getInstance()->fullPathForFilename(std::string(file));
-    Font* found = path.empty() ? nullptr : open(path, 0, false);
+    Font* found = path.empty() ? nullptr : open(path, 0, 0, false);
     if (found) fonts.emplace(file, found);
     return found;
 }
 
-Font* Font::open(const std::string& path, int strike, bool isFallback) {
+Font* Font::open(const std::string& path, int index, int strike, bool isFallback) {
     static std::vector<std::unique_ptr<Font>> opened;
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-    Face measuring(TTF_OpenFont(path.c_str(), strike > 0 ? strike : kMeasuringSize), &TTF_CloseFont);
+    Face measuring(TTF_OpenFontIndex(path.c_str(), strike > 0 ? strike : kMeasuringSize, index),
+                   &TTF_CloseFont);
     if (!measuring) return nullptr;
-    opened.push_back(std::unique_ptr<Font>(new Font(path, std::move(measuring), strike, isFallback)));
+    opened.push_back(std::unique_ptr<Font>(new Font(path, index, std::move(measuring), strike, isFallback)));
     return opened.back().get();
 }
 
 Font* Font::fallbackFor(char32_t character) {
-    static std::array<std::optional<Font*>, kFallbacks.size()> faces;
-    for (std::size_t index = 0; index < kFallbacks.size(); ++index) {
-        std::optional<Font*>& face = faces[index];
-        if (!face) face = open(kFallbacks[index].path, kFallbacks[index].strike, true);
+    // By their places among the fallback faces, each opened when the first character that it has turns up.
+    static std::vector<std::optional<Font*>> faces;
+    for (std::optional<std::size_t> place = detail::nextFallbackWith(character, 0); place;
+         place = detail::nextFallbackWith(character, *place + 1)) {
+        if (*place >= faces.size()) faces.resize(*place + 1);
+        std::optional<Font*>& face = faces[*place];
+        if (!face) {
+            const detail::InstalledFace& installed = detail::fallbackAt(*place);
+            face = open(installed.path, installed.index, installed.strike, true);
+        }
         if (*face && TTF_GlyphIsProvided32((*face)->measuring_.get(), character)) return *face;
     }
     return nullptr;
 }
 
-Font::Font(std::string path, Face measuring, int strike, bool isFallback)
-    : path_(std::move(path)), measuring_(std::move(measuring)), strike_(strike), isFallback_(isFallback) {
+Font::Font(std::string path, int index, Face measuring, int strike, bool isFallback)
+    : path_(std::move(path)),
+      index_(index),
+      measuring_(std::move(measuring)),
+      strike_(strike),
+      isFallback_(isFallback) {
     TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
 }
 
@@ -208,7 +200,7 @@ const Font::Glyph& Font::glyph(char32_t character, Resolution resolution) {
 
 TTF_Font* Font::drawingFace() {
     if (!drawing_) {
-        drawing_.reset(TTF_OpenFont(path_.c_str(), isColour() ? strike_ : kDrawingPoints));
+        drawing_.reset(TTF_OpenFontIndex(path_.c_str(), isColour() ? strike_ : kDrawingPoints, index_));
         if (drawing_) TTF_SetFontHinting(drawing_.get(), TTF_HINTING_NONE);
         drawingResolution_ = {};
     }

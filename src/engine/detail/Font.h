@@ -26,7 +26,7 @@ struct TextRun {
 };
 
 // A TrueType face. Its measures are unhinted, so that a layout is the same at every window size. A character
-// that the face lacks is measured and drawn from the first of the system's fallback faces that has it.
+// that the face lacks is measured and drawn from the first of the installed fallback faces that has it.
 class Font {
 public:
     // Loads each file once. Null if it is missing or damaged.
@@ -71,10 +71,11 @@ private:
         Bitmap picture;
     };
 
-    // A colour face has pictures of one size only, its strike, at which it is opened.
-    static Font* open(const std::string& path, int strike, bool isFallback);
+    // A colour face has pictures of one size only, its strike, at which it is opened. The index picks a face
+    // of a collection file.
+    static Font* open(const std::string& path, int index, int strike, bool isFallback);
     static Font* fallbackFor(char32_t character);
-    Font(std::string path, Face measuring, int strike, bool isFallback);
+    Font(std::string path, int index, Face measuring, int strike, bool isFallback);
 
     const Character& characterOf(char32_t character) {
         const bool isTabled = character < tabled_.size() && tabled_[character].isKnown;
@@ -90,6 +91,7 @@ private:
     static void paste(const Glyph& glyph, int pen, int baseline, Bitmap& pixels);
 
     std::string path_;
+    int index_;
     Face measuring_;
     // Opened when the first glyph is drawn, which a headless run never does.
     Face drawing_{nullptr, &TTF_CloseFont};

@@ -19,16 +19,16 @@ constexpr float kMessageWidth = 624;
 
 }  // namespace
 
-Chat::Chat(ChannelOffer offer) : PopupFrame(kBackground) {
-    createLists(std::move(offer));
+Chat::Chat() : PopupFrame(kBackground) {
+    createLists();
     addCloseButton(Closing::Remove, {597, 361});
     createContent();
     showMessages(OChat::getInstance()->getVisibleMessages());
 }
 
-void Chat::createLists(ChannelOffer offer) {
+void Chat::createLists() {
     const Callback<> onChosen{this, &Chat::showCurrent};
-    channels_ = add<ChatAreaList>(onChosen, std::move(offer));
+    channels_ = add<ChatAreaList>(onChosen);
     channels_->setPosition({406, 19});
     conversations_ = add<ChatPrivateList>(onChosen);
     conversations_->setPosition({49, 19});

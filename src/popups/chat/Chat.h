@@ -14,8 +14,7 @@ namespace kovrane {
 // the chosen one. It opens again as it was left.
 class Chat : public PopupFrame {
 public:
-    // The channel rows start from those of `offer`, which the chat took in before the popup was built.
-    explicit Chat(ChannelOffer offer = {});
+    Chat();
 
     bool isShown() const { return getParent() && isVisible(); }
     void close() { closePopup(); }
@@ -31,7 +30,7 @@ public:
     void markUnreadPrivate() { openedForPrivate_ = true; }
 
 private:
-    void createLists(ChannelOffer offer);
+    void createLists();
     void createContent();
     void setConversationVisible(bool visible) { panel_->setVisible(visible); }
     // Opens the panel on OChat's current channel or conversation.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/OStyle.h"
-#include "model/LobbyView.h"
 #include "popups/chat/ChatRow.h"
 #include "ui/SpriteBuilders.h"
 
@@ -21,7 +20,7 @@ public:
 
     ChatChannel getKind() const { return channel_.kind; }
     const ChatMode& getChannel() const { return channel_; }
-    // The offer has read the chosen channel's lines when it chose it; a click selects with setSelected, which
+    // The chat read the chosen channel's lines when it chose it; a click selects with setSelected, which
     // reads them.
     void showChosen(bool chosen) { SelectableRow::setSelected(chosen); }
     void refreshLock() { lock_->setVisible(!OChat::mayWriteIn(channel_.kind)); }
@@ -35,48 +34,40 @@ private:
     RefPtr<engine::Sprite> lock_;
 };
 
-bool ChannelOffer::update() {
-    std::vector<ChatMode> offered = OChat::getInstance()->getChannels();
-    if (offered == channels) return false;
-    channels = std::move(offered);
-    chosen = OChat::getInstance()->currentChannel;
-    if (std::ranges::find(channels, chosen, &ChatMode::kind) != channels.end()) {
-        ChatMode{.kind = chosen}.markRead();
-        LobbyView::get().refreshBadges();
-    }
-    return true;
-}
-
-ChatAreaList::ChatAreaList(Callback<> onChosen, ChannelOffer offer)
-    : OList(OStyle::kChatListSize), onChosen_(std::move(onChosen)), offer_(std::move(offer)) {
-    if (!offer_.channels.empty()) showOffer();
+ChatAreaList::ChatAreaList(Callback<> onChosen)
+    : OList(OStyle::kChatListSize), onChosen_(std::move(onChosen)) {
     updateChannels();
 }
 
 void ChatAreaList::updateChannels() {
-    if (offer_.update()) showOffer();
+    OChat& chat = *OChat::getInstance();
+    chat.takeInChannels();
+    if (const ChannelOffer& offer = chat.getChannelOffer(); !showsChannels(offer.channels)) showOffer(offer);
     for (ChatAreaListItem* row : getRows<ChatAreaListItem>()) row->refreshLock();
     refreshUnread();
 }
 
-void ChatAreaList::showOffer() {
-    arrangeRows();
+bool ChatAreaList::showsChannels(const std::vector<ChatMode>& channels) const {
+    return std::ranges::equal(getRows<ChatAreaListItem>(), channels, {}, &ChatAreaListItem::getChannel);
+}
+
+void ChatAreaList::showOffer(const ChannelOffer& offer) {
+    arrangeRows(offer.channels);
     stackRows();
-    for (ChatAreaListItem* row : getRows<ChatAreaListItem>())
-        row->showChosen(row->getKind() == offer_.chosen);
+    for (ChatAreaListItem* row : getRows<ChatAreaListItem>()) row->showChosen(row->getKind() == offer.chosen);
 }
 
 // The rows of the channels that are still offered stay, since each costs the layout of its name: going from
 // the room to a table builds one row, not five. The rows end in the order of the channels.
-void ChatAreaList::arrangeRows() {
+void ChatAreaList::arrangeRows(const std::vector<ChatMode>& channels) {
     std::vector<ChatAreaListItem*> rows = getRows<ChatAreaListItem>();
     // A row taken out is gone at once, so it leaves the list first.
-    std::erase_if(rows, [this](ChatAreaListItem* row) {
-        if (std::ranges::find(offer_.channels, row->getChannel()) != offer_.channels.end()) return false;
+    std::erase_if(rows, [&channels](ChatAreaListItem* row) {
+        if (std::ranges::find(channels, row->getChannel()) != channels.end()) return false;
         row->removeFromParent();
         return true;
     });
-    for (const ChatMode& channel : offer_.channels) {
+    for (const ChatMode& channel : channels) {
         const auto kept = std::ranges::find(rows, channel, &ChatAreaListItem::getChannel);
         if (kept != rows.end()) {
             (*kept)->getParent()->reorderChild(*kept, (*kept)->getLocalZOrder());

@@ -1,7 +1,5 @@
 #include "popups/chat/ChatWindow.h"
 
-#include <utility>
-
 #include "model/ChatView.h"
 #include "popups/chat/Chat.h"
 
@@ -24,10 +22,12 @@ public:
     void detach() override {
         if (chat_) chat_->close();
         chat_.reset();
-        offer_ = {};
     }
 
-    // A new popup starts with all that OChat holds, so these three have nothing to tell one.
+    // A new popup starts with all that OChat holds, its channels too, so these four have nothing to tell one.
+    void updateChannels() override {
+        if (chat_) chat_->updateChannels();
+    }
     void showMessages(const std::vector<OPlayerChat>& lines) override {
         if (chat_) chat_->showMessages(lines);
     }
@@ -40,29 +40,17 @@ public:
 
     // A new popup lists every conversation that OChat holds.
     void onPrivateMessage(const std::shared_ptr<OPrivateChat>& conversation, bool open) override {
-        if (chat_ || open) return chat().onPrivateMessage(conversation, open);
-        takeInFirstChannels();
+        if (chat_ || open) chat().onPrivateMessage(conversation, open);
     }
     void markUnreadPrivate() override { chat().markUnreadPrivate(); }
-    void updateChannels() override {
-        if (chat_) return chat_->updateChannels();
-        offer_.update();
-    }
 
 private:
     Chat& chat() {
-        if (!chat_) chat_ = make<Chat>(std::exchange(offer_, {}));
+        if (!chat_) chat_ = make<Chat>();
         return *chat_;
     }
 
-    // The first call takes in the channels, as a popup built for it would.
-    void takeInFirstChannels() {
-        if (offer_.channels.empty()) offer_.update();
-    }
-
     RefPtr<Chat> chat_;
-    // The channels taken in while there is no popup.
-    ChannelOffer offer_;
 };
 
 }  // namespace

@@ -180,7 +180,8 @@ TEST_F(FallbackLabels, WhatTheFontLacksComesFromTheSystemsFacesAndEmojiKeepTheir
     // No face has this one, so it shows the sign for a missing character.
     const RefPtr<Image> missing = picture("\U0010FFFD");
     ASSERT_GT(differingPixels(*missing, *picture("")), 100);
-    for (const std::string text : {"😀", "中", "ก", "한", "★"}) {
+    // The bold mathematical A is in none of the preferred faces, only in others that the system has.
+    for (const std::string text : {"😀", "中", "ก", "한", "★", "𝐀"}) {
         const RefPtr<Image> drawn = picture(text);
         EXPECT_GT(differingPixels(*drawn, *picture("")), 100) << text;
         EXPECT_GT(differingPixels(*drawn, *missing), 100) << text;

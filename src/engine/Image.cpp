@@ -2,11 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <optional>
-#include <string_view>
-#include <unordered_map>
-#include <vector>
-
 #include "engine/FileUtils.h"
 #include "engine/detail/Pixels.h"
 #include "engine/detail/Sdl.h"
@@ -40,7 +35,7 @@ void limitSdlAllocations() {
 }
 
 // Downloads and photos come from outside, so they meet only the decoders that the service's pictures need.
-SdlPtr<SDL_Surface> decode(const Data& encoded) {
+SdlPtr<SDL_Surface> decodeSurface(const Data& encoded) {
     limitSdlAllocations();
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), &SDL_RWclose);
@@ -51,8 +46,19 @@ SdlPtr<SDL_Surface> decode(const Data& encoded) {
     return nullptr;
 }
 
-std::shared_ptr<const Bitmap> decodeBitmap(const Data& encoded) {
-    const SdlPtr<SDL_Surface> decoded = decode(encoded);
+Image::Memory*& memoryInUse() {
+    static Image::Memory* memory = nullptr;
+    return memory;
+}
+
+bool contains(const Bitmap& bitmap, int x, int y) {
+    return x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height;
+}
+
+}  // namespace
+
+std::shared_ptr<const Bitmap> Image::decode(const Data& encoded) {
+    const SdlPtr<SDL_Surface> decoded = decodeSurface(encoded);
     if (!decoded || std::min(decoded->w, decoded->h) < 1 || std::max(decoded->w, decoded->h) > kLongestSide) {
         return nullptr;
     }
@@ -65,82 +71,20 @@ std::shared_ptr<const Bitmap> decodeBitmap(const Data& encoded) {
     return bitmap;
 }
 
-// Decoded pictures by their encoded bytes, failures included, up to a budget; past it, pictures are decoded
-// as if nothing were remembered. A file is known by its size and time as well, which spares reading it again:
-// every file that is written anew gets a time of its own.
-class DecodedPictures {
-public:
-    static DecodedPictures& instance() {
-        static DecodedPictures pictures;
-        return pictures;
-    }
-
-    bool on = false;
-
-    std::shared_ptr<const Bitmap> find(const Data& encoded) {
-        const std::string_view bytes(reinterpret_cast<const char*>(encoded.data()), encoded.size());
-        std::vector<Picture>& alike = pictures_[std::hash<std::string_view>()(bytes)];
-        for (const Picture& picture : alike) {
-            if (picture.encoded == encoded) return picture.bitmap;
-        }
-        std::shared_ptr<const Bitmap> bitmap = decodeBitmap(encoded);
-        const std::size_t size =
-            encoded.size() + (bitmap ? bitmap->pixels.size() * sizeof(std::uint32_t) : 0);
-        if (size <= kBudgetBytes - std::min(kBudgetBytes, bytes_)) {
-            bytes_ += size;
-            alike.push_back({encoded, bitmap});
-        }
-        return bitmap;
-    }
-
-    std::optional<std::shared_ptr<const Bitmap>> findFile(const std::string& file) {
-        const std::optional<FoundFile> found = FileUtils::getInstance()->findFile(file);
-        if (!found) return std::nullopt;
-        if (const auto known = files_.find(found->path);
-            known != files_.end() && known->second.first == found->version) {
-            return known->second.second;
-        }
-        std::shared_ptr<const Bitmap> bitmap = find(FileUtils::getInstance()->getDataFromFile(found->path));
-        if (files_.size() < kMostFiles) files_[found->path] = {found->version, bitmap};
-        return bitmap;
-    }
-
-private:
-    struct Picture {
-        Data encoded;
-        std::shared_ptr<const Bitmap> bitmap;
-    };
-
-    static constexpr std::size_t kBudgetBytes = std::size_t{768} << 20;
-    static constexpr std::size_t kMostFiles = 100'000;
-
-    std::unordered_map<std::size_t, std::vector<Picture>> pictures_;
-    std::size_t bytes_ = 0;
-    std::unordered_map<std::string, std::pair<FileVersion, std::shared_ptr<const Bitmap>>> files_;
-};
-
-bool contains(const Bitmap& bitmap, int x, int y) {
-    return x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height;
+void Image::useMemoryForTest(Memory* memory) {
+    memoryInUse() = memory;
 }
-
-}  // namespace
 
 Image::Image(Bitmap bitmap) : bitmap_(std::make_shared<const Bitmap>(std::move(bitmap))) {}
 
 Image* Image::createWithData(const Data& encoded) {
-    DecodedPictures& remembered = DecodedPictures::instance();
-    std::shared_ptr<const Bitmap> bitmap = remembered.on ? remembered.find(encoded) : decodeBitmap(encoded);
+    std::shared_ptr<const Bitmap> bitmap = memoryInUse() ? memoryInUse()->fromData(encoded) : decode(encoded);
     return bitmap ? make<Image>(std::move(bitmap)) : nullptr;
 }
 
-void Image::rememberDecoded(bool on) {
-    DecodedPictures::instance().on = on;
-}
-
 Image* Image::createWithFile(const std::string& file) {
-    DecodedPictures& remembered = DecodedPictures::instance();
-    if (remembered.on) {
-        if (std::optional<std::shared_ptr<const Bitmap>> bitmap = remembered.findFile(file)) {
+    if (Memory* memory = memoryInUse()) {
+        if (std::optional<std::shared_ptr<const Bitmap>> bitmap = memory->fromFile(file)) {
             return *bitmap ? make<Image>(*std::move(bitmap)) : nullptr;
         }
     }

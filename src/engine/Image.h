@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Data.h"
@@ -20,10 +21,24 @@ public:
     static Image* createWithData(const Data& encoded);
     static Image* createWithFile(const std::string& file);
     static Image* createFilled(Size size, Color4B color);
-    // While on, each distinct file is decoded once for the life of the process and later requests share its
-    // pixels. A program that starts the client many times over (the fuzzer) turns it on; everything else
-    // decodes every time, so that memory follows what is shown.
-    static void rememberDecoded(bool on);
+    // The pixels of an encoded picture; null for anything that is not a picture of a sensible size.
+    static std::shared_ptr<const Bitmap> decode(const Data& encoded);
+
+    // Decoded pictures that a program which starts the client many times over keeps from one start to the
+    // next, so that pixels which never change are decoded once. The client itself decodes every time, so that
+    // its memory follows what is shown.
+    class Memory {
+    public:
+        // The pixels of these bytes, as `decode` gives them.
+        virtual std::shared_ptr<const Bitmap> fromData(const Data& encoded) = 0;
+        // The pixels of the file by this name; nothing when no such file is found.
+        virtual std::optional<std::shared_ptr<const Bitmap>> fromFile(const std::string& file) = 0;
+
+    protected:
+        ~Memory() = default;
+    };
+    // Pictures are taken from this one from now on; nullptr goes back to decoding every time.
+    static void useMemoryForTest(Memory* memory);
 
     int getWidth() const;
     int getHeight() const;

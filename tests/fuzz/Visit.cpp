@@ -59,7 +59,6 @@ Screen screen() {
 // Every picture that a visit may show is decoded now, once, under each name that the client may give it, so
 // that each visit takes the same way through the decoder: the same input then always reaches the same code.
 void decodeEveryPicture(const ArtDirectories& directories) {
-    engine::Image::rememberDecoded(true);
     for (const fs::path& directory :
          {standin::servedDirectory(), fs::path(engine::FileUtils::getInstance()->getResourcePath()),
           directories.path(0), directories.path(1)}) {
@@ -76,6 +75,7 @@ void decodeEveryPicture(const ArtDirectories& directories) {
 Visit::Visit()
     : root_(engine::makeTemporaryDirectory()),
       directories_(standin::servedDirectory(), {root_ / "a", root_ / "b"}) {
+    engine::Image::useMemoryForTest(&pictures_);
     decodeEveryPicture(directories_);
     engine::TcpConnection::useLocalLineForTest(&line_);
     engine::HttpClient::useLocalServerForTest([this](const std::string& url) { return fetch(url); });
@@ -87,6 +87,7 @@ Visit::Visit()
 Visit::~Visit() {
     engine::TcpConnection::useLocalLineForTest(nullptr);
     engine::HttpClient::useLocalServerForTest(nullptr);
+    engine::Image::useMemoryForTest(nullptr);
     std::error_code ignored;
     fs::remove_all(root_, ignored);
 }

@@ -12,6 +12,7 @@
 #include "engine/TcpConnection.h"
 #include "standin/Wire.h"
 #include "tests/fuzz/ArtDirectories.h"
+#include "tests/fuzz/DecodedPictures.h"
 #include "tests/fuzz/Program.h"
 
 namespace standin {
@@ -62,6 +63,7 @@ private:
 
     std::filesystem::path root_;
     ArtDirectories directories_;
+    DecodedPictures pictures_;
     int visits_ = 0;
     engine::LocalLine line_;
     int connection_ = 0;

@@ -2,8 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/detail/PictureCache.h"
+
 namespace engine::detail {
 namespace {
+
+// Beyond this many commands added or removed, working out where they lie costs more than drawing it all.
+constexpr int kMostEdits = 192;
+// What another rectangle costs, in pixels drawn: a pass over the list and a call to show it.
+constexpr int kRectCost = 64 * 64;
+constexpr std::size_t kMostRects = 8;
+// When this share of the window has changed, all of it is drawn.
+constexpr double kWholeShare = 0.6;
 
 // The furthest reach of each diagonal after some number of edits, as in the classic greedy diff. Diagonal k
 // holds the points whose old index less their new index is k.
@@ -122,6 +132,122 @@ PixelRect bounds(const PixelRect& first, const PixelRect& second) {
 
 long long area(const PixelRect& rect) {
     return isEmpty(rect) ? 0 : static_cast<long long>(rect.width) * rect.height;
+}
+
+bool isFill(const Recipe& recipe) {
+    return std::holds_alternative<SolidPaint>(recipe.paint) && !recipe.turn && !recipe.ellipse;
+}
+
+bool Drawn::looksLike(const Drawn& other) const {
+    return clip == other.clip && command.tint == other.command.tint && placement == other.placement;
+}
+
+bool Drawn::stepsTo(const Drawn& other) const {
+    if (!(clip == other.clip && command.tint == other.command.tint) || !placement || !other.placement ||
+        placement->target != other.placement->target || !unswept(other.placement->recipe))
+        return false;
+    const auto* image = std::get_if<ImagePaint>(&placement->recipe.paint);
+    if (!image || image->sweep.fraction >= 1) return false;
+    Recipe atThisStep = other.placement->recipe;
+    std::get<ImagePaint>(atThisStep.paint).sweep.fraction = image->sweep.fraction;
+    return atThisStep == placement->recipe;
+}
+
+PixelRect Drawn::inkTarget() const {
+    const PixelRect& target = placement->target;
+    return {target.x + picture->ink.x, target.y + picture->ink.y, picture->ink.width, picture->ink.height};
+}
+
+bool Drawn::hides(const PixelRect& area) const {
+    if (command.tint.a != 255 || detail::bounds(bounds, area) != bounds) return false;
+    return picture ? picture->opaque : placement && isFill(placement->recipe);
+}
+
+Drawn FrameList::describe(const DrawCommand& command, Size window) const {
+    Drawn drawn{.command = command, .placement = place(command, window)};
+    const PixelRect whole{0, 0, static_cast<int>(window.width), static_cast<int>(window.height)};
+    drawn.clip = intersection(toPixels(command.clip.rect, window), whole);
+    if (!drawn.placement) return drawn;
+    drawn.bounds = intersection(drawn.placement->target, drawn.clip);
+    // A software renderer blends a tinted copy at twice the cost of a plain one, and text is always tinted,
+    // so the pictures of such a renderer are made in their colour.
+    if (tintsPictures_ && !isFill(drawn.placement->recipe))
+        drawn.placement->recipe.tint = {command.tint.r, command.tint.g, command.tint.b};
+    return drawn;
+}
+
+std::vector<PixelRect> FrameList::update(const Canvas& canvas, Size window, bool whole) {
+    const std::vector<DrawCommand>& commands = canvas.getCommands();
+    stillUpTo_ = serial_;
+    std::vector<Drawn> next(commands.size());
+    std::vector<bool> described(commands.size());
+    const auto describeNext = [&](int index) -> Drawn& {
+        const auto at = static_cast<std::size_t>(index);
+        if (!described[at]) next[at] = describe(commands[at], window);
+        described[at] = true;
+        return next[at];
+    };
+    std::optional<std::vector<int>> kept;
+    if (!whole) {
+        kept = matchInOrder(
+            static_cast<int>(drawn_.size()), static_cast<int>(commands.size()),
+            [&](int old, int index) {
+                const Drawn& before = drawn_[static_cast<std::size_t>(old)];
+                if (before.command == commands[static_cast<std::size_t>(index)]) return true;
+                const Drawn& now = describeNext(index);
+                return before.looksLike(now) || before.stepsTo(now);
+            },
+            kMostEdits);
+    }
+
+    std::vector<PixelRect> damage;
+    std::vector<bool> oldKept(drawn_.size());
+    const auto add = [&](Drawn& drawn) {
+        pictures_.keep(drawn);
+        drawn.serial = ++serial_;
+        damage.push_back(drawn.bounds);
+    };
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        const int old = kept ? (*kept)[index] : -1;
+        if (old < 0) {
+            add(describeNext(static_cast<int>(index)));
+            continue;
+        }
+        oldKept[static_cast<std::size_t>(old)] = true;
+        Drawn before = std::move(drawn_[static_cast<std::size_t>(old)]);
+        if (before.command == commands[index]) {
+            next[index] = std::move(before);
+            continue;
+        }
+        Drawn& now = describeNext(static_cast<int>(index));
+        if (before.looksLike(now)) {
+            // It looks the same, but the next frame is compared with what the scene lists now.
+            before.command = commands[index];
+            next[index] = std::move(before);
+        } else if (const std::optional<PixelRect> changed = pictures_.bringUp(before, now)) {
+            before.serial = ++serial_;
+            damage.push_back(*changed);
+            next[index] = std::move(before);
+        } else {
+            damage.push_back(before.bounds);
+            pictures_.letGo(before);
+            add(now);
+        }
+    }
+    for (std::size_t old = 0; old < drawn_.size(); ++old) {
+        if (oldKept[old]) continue;
+        damage.push_back(drawn_[old].bounds);
+        pictures_.letGo(drawn_[old]);
+    }
+    drawn_ = std::move(next);
+
+    const PixelRect all{0, 0, static_cast<int>(window.width), static_cast<int>(window.height)};
+    if (!kept) return {all};
+    damage = merged(damage, kRectCost, kMostRects);
+    long long changed = 0;
+    for (const PixelRect& rect : damage) changed += area(rect);
+    if (static_cast<double>(changed) > kWholeShare * static_cast<double>(area(all))) return {all};
+    return damage;
 }
 
 }  // namespace engine::detail

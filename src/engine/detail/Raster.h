@@ -47,8 +47,8 @@ Bitmap rasteriseUpright(const Recipe& recipe);
 Bitmap rasterise(const Recipe& recipe, const Bitmap& upright, const PixelRect& inked);
 // The recipe of that upright picture.
 Recipe uprightOf(const Recipe& recipe);
-// The full picture of a ring whose sweep is only cut from it, which is each step but the last of a countdown;
-// nothing for any other recipe.
+// The full picture of a swept one, whose sweep is only cut from it at each step but the last; nothing for any
+// other recipe.
 std::optional<Recipe> unswept(const Recipe& recipe);
 
 }  // namespace engine::detail

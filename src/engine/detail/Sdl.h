@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Bitmap.h"
+#include "engine/detail/Pixels.h"
 
 namespace engine::detail {
 
@@ -24,6 +25,10 @@ inline constexpr Uint32 kOpaqueFormat = SDL_PIXELFORMAT_RGB888;
 
 inline int pitchOf(const Bitmap& bitmap) {
     return bitmap.width * static_cast<int>(sizeof(std::uint32_t));
+}
+
+inline SDL_Rect toSdl(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
 }
 
 }  // namespace engine::detail

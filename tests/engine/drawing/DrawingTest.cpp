@@ -175,31 +175,6 @@ TEST_F(Drawing, AFileIsRetriedUntilItLoadsAndThenNeverAgain) {
     EXPECT_EQ(sprite->getBoundingBox().size, Size(60, 40));
 }
 
-TEST_F(Drawing, ARememberedPictureIsSharedUntilItsFileIsWrittenAnew) {
-    struct Remembering {
-        Remembering() { Image::rememberDecoded(true); }
-        ~Remembering() { Image::rememberDecoded(false); }
-    } remembering;
-    const std::string file = writeImage("remembered.png", {4, 4}, {255, 0, 0, 255});
-    const RefPtr<Image> first = Image::createWithFile(file);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(Image::createWithFile(file)->getBitmap(), first->getBitmap());
-
-    // The same size, so that only the file's time tells the two apart; on some file systems two writes in a
-    // row get the same time, which a later write cannot.
-    const auto firstWritten = std::filesystem::last_write_time(file);
-    writeImage("remembered.png", {4, 4}, {0, 0, 255, 255});
-    std::filesystem::last_write_time(file, firstWritten + std::chrono::seconds(1));
-    const RefPtr<Image> rewritten = Image::createWithFile(file);
-    ASSERT_NE(rewritten, nullptr);
-    EXPECT_EQ(rewritten->getPixel(1, 1).b, 255);
-    EXPECT_EQ(first->getPixel(1, 1).r, 255);
-    EXPECT_EQ(Image::createWithData(FileUtils::getInstance()->getDataFromFile(file))->getBitmap(),
-              rewritten->getBitmap());
-    // An empty download is remembered as no picture like any other.
-    for (int times = 0; times < 2; ++times) EXPECT_EQ(Image::createWithData({}), nullptr);
-}
-
 TEST_F(Drawing, AScreenChangeLetsGoOfPicturesThatNothingHoldsOnceTheFrameEnds) {
     TextureCache& cache = *TextureCache::getInstance();
     const std::string kept = writeImage("kept.png", {4, 4});

@@ -13,7 +13,7 @@ EventDispatcher* EventDispatcher::getInstance() {
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     listener->node_ = node;
-    node->listeners_.add(listener);
+    node->listeners_.emplace_back(listener);
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
@@ -21,7 +21,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     Node* node = listener ? listener->node_.get() : nullptr;
     if (!node) return;
     listener->node_.reset();
-    node->listeners_.remove(listener);
+    node->listeners_.eraseIf([listener](const EventListener* each) { return each == listener; });
 }
 
 template <class Listener>

@@ -42,9 +42,7 @@ void EventDispatcher::deliver(const EventListener& listener, const std::function
 void EventDispatcher::dispatchTouchBegan(Node& root, Vec2 location) {
     touch_ = Touch(location);
     claimers_.clear();
-    // The room of the last touch's list is lent to this one, unless this touch begins within another, which
-    // holds that room.
-    Vector<EventListenerTouchOneByOne> listeners = std::exchange(offered_, {});
+    Vector<EventListenerTouchOneByOne> listeners;
     collect(root, listeners);
     for (EventListenerTouchOneByOne* listener : listeners) {
         bool claimed = false;
@@ -53,8 +51,6 @@ void EventDispatcher::dispatchTouchBegan(Node& root, Vec2 location) {
         claimers_.emplace_back(listener);
         if (listener->isSwallowTouches()) break;
     }
-    listeners.clear();
-    if (offered_.capacity() == 0) offered_ = std::move(listeners);
 }
 
 void EventDispatcher::dispatchTouchMoved(Vec2 location) {

@@ -13,7 +13,7 @@ EventDispatcher* EventDispatcher::getInstance() {
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     listener->node_ = node;
-    node->listeners_.add(listener);
+    node->listeners_.emplace_back(listener);
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
@@ -21,7 +21,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     Node* node = listener ? listener->node_.get() : nullptr;
     if (!node) return;
     listener->node_.reset();
-    node->listeners_.remove(listener);
+    node->listeners_.eraseIf([listener](const EventListener* each) { return each == listener; });
 }
 
 template <class Listener>
@@ -42,9 +42,7 @@ void EventDispatcher::deliver(const EventListener& listener, const std::function
 void EventDispatcher::dispatchTouchBegan(Node& root, Vec2 location) {
     touch_ = Touch(location);
     claimers_.clear();
-    // The room of the last touch's list is lent to this one, unless this touch begins within another, which
-    // holds that room.
-    Vector<EventListenerTouchOneByOne> listeners = std::exchange(offered_, {});
+    Vector<EventListenerTouchOneByOne> listeners;
     collect(root, listeners);
     for (EventListenerTouchOneByOne* listener : listeners) {
         bool claimed = false;
@@ -53,8 +51,6 @@ void EventDispatcher::dispatchTouchBegan(Node& root, Vec2 location) {
         claimers_.emplace_back(listener);
         if (listener->isSwallowTouches()) break;
     }
-    listeners.clear();
-    if (offered_.capacity() == 0) offered_ = std::move(listeners);
 }
 
 void EventDispatcher::dispatchTouchMoved(Vec2 location) {

@@ -102,8 +102,6 @@ private:
 
     Touch touch_;
     Vector<EventListenerTouchOneByOne> claimers_;
-    // Always empty between touches: only its room is kept.
-    Vector<EventListenerTouchOneByOne> offered_;
 };
 
 }  // namespace engine

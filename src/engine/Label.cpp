@@ -1,9 +1,6 @@
 #include "engine/Label.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
-#include <memory_resource>
 #include <set>
 
 #include "engine/Canvas.h"
@@ -32,15 +29,9 @@ std::size_t firstLineLength(Text paragraph, Font& font, float size, float width)
     return paragraph.size();
 }
 
-// Room on the stack for the characters and lines of all but very long texts.
-struct LineRoom {
-    std::array<std::byte, 2048> bytes;
-    std::pmr::monotonic_buffer_resource pool{bytes.data(), bytes.size()};
-};
-
-using Lines = std::pmr::vector<Text>;
-
-void breakIntoLines(Text text, Font& font, float size, float width, Lines& lines) {
+// Calls `onLine` with each line of the text, as views into it, wrapped at `width` if that is positive.
+template <class OnLine>
+void breakIntoLines(Text text, Font& font, float size, float width, OnLine onLine) {
     for (std::size_t start = 0; start <= text.size();) {
         Text paragraph = text.substr(start, text.find(U'\n', start) - start);
         start += paragraph.size() + 1;
@@ -48,16 +39,9 @@ void breakIntoLines(Text text, Font& font, float size, float width, Lines& lines
             const Text line = paragraph.substr(0, firstLineLength(paragraph, font, size, width));
             paragraph.remove_prefix(line.size());
             // The blanks at a wrap would push aligned text aside.
-            lines.push_back(paragraph.empty() ? line : line.substr(0, line.find_last_not_of(U' ') + 1));
+            onLine(paragraph.empty() ? line : line.substr(0, line.find_last_not_of(U' ') + 1));
         } while (!paragraph.empty());
     }
-}
-
-Size sizeOf(const Lines& lines, Font& font, float size, float width) {
-    if (width <= 0) {
-        for (const Text line : lines) width = std::max(width, std::ceil(font.advance(line, size)));
-    }
-    return {width, lines.size() * font.lineHeight(size)};
 }
 
 const std::string& sharedName(std::string_view fontFile) {
@@ -86,10 +70,9 @@ Size measureText(std::string_view text, std::string_view fontFile, float fontSiz
     Font* font = Font::find(fontFile);
     if (!font || text.empty() || fontSize <= 0) return {};
     const std::u32string characters = utf8::decode(text);
-    LineRoom room;
-    Lines lines(&room.pool);
-    breakIntoLines(characters, *font, fontSize, width, lines);
-    return sizeOf(lines, *font, fontSize, width);
+    std::size_t lines = 0;
+    breakIntoLines(characters, *font, fontSize, width, [&lines](Text) { ++lines; });
+    return {width, lines * font->lineHeight(fontSize)};
 }
 
 TextMeasure::TextMeasure(std::string_view fontFile, float fontSize)
@@ -161,45 +144,46 @@ float Label::getLineHeight() const {
     return font_ ? font_->lineHeight(fontSize_) : 0;
 }
 
-// The size and the line count are known at once; the runs, which only drawing reads, are made when the label
-// is next drawn, so that a label changed several times before it shows is broken into runs once.
+// The size and the lines are known at once; the runs, which only drawing reads, are made from those lines
+// when the label is next drawn, so that a label changed several times before it shows is broken into runs
+// once.
 void Label::layOut() {
     changedHere();
     runs_.clear();
     runsDue_ = false;
-    lineCount_ = 0;
+    lines_.clear();
     if (text_.empty() || getLineHeight() <= 0) return setContentSize({});
 
-    LineRoom room;
-    std::pmr::u32string characters(&room.pool);
+    // Room for the characters of all but very long texts.
+    SmallVector<char32_t, 512> characters;
     utf8::decodeInto(text_, characters);
-    Lines lines(&room.pool);
-    setContentSize(shownLines(characters, lines));
-    lineCount_ = static_cast<int>(lines.size());
-    runsDue_ = true;
-}
-
-Size Label::shownLines(Text characters, Lines& lines) const {
-    breakIntoLines(characters, *font_, fontSize_, dimensions_.width, lines);
-    Size size = sizeOf(lines, *font_, fontSize_, dimensions_.width);
+    const Text text(characters.data(), characters.size());
+    const bool wraps = dimensions_.width > 0;
+    float widest = 0;
+    breakIntoLines(text, *font_, fontSize_, dimensions_.width, [&](Text line) {
+        lines_.push_back(
+            {static_cast<std::uint32_t>(line.data() - text.data()), static_cast<std::uint32_t>(line.size())});
+        if (!wraps) widest = std::max(widest, std::ceil(font_->advance(line, fontSize_)));
+    });
+    Size size{wraps ? dimensions_.width : widest, lines_.size() * getLineHeight()};
     if (dimensions_.height > 0) {
         size.height = dimensions_.height;
         // A line fits as long as its baseline does.
         const float room = size.height - font_->ascent(fontSize_);
-        while (lines.size() > 1 && (lines.size() - 1) * getLineHeight() > room) lines.pop_back();
+        while (lines_.size() > 1 && (lines_.size() - 1) * getLineHeight() > room) lines_.pop_back();
     }
-    return size;
+    setContentSize(size);
+    runsDue_ = true;
 }
 
 void Label::makeRuns() {
     runsDue_ = false;
     std::u32string characters = utf8::decode(text_);
-    LineRoom room;
-    Lines lines(&room.pool);
-    const Size size = shownLines(characters, lines);
+    const Size size = getContentSize();
     const float lineHeight = getLineHeight();
-    float bottom = size.height - (size.height - lines.size() * lineHeight) * leadingShare(vertical_);
-    for (const Text line : lines) {
+    float bottom = size.height - (size.height - lines_.size() * lineHeight) * leadingShare(vertical_);
+    for (const Line shown : lines_) {
+        const Text line = Text(characters).substr(shown.start, shown.length);
         bottom -= lineHeight;
         const float width = font_->advance(line, fontSize_);
         addRuns(line, {(size.width - width) * leadingShare(horizontal_), bottom},

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/SmallVector.h"
 
 namespace engine {
 
@@ -66,7 +67,7 @@ public:
     void setAlignment(TextHAlignment horizontal, TextVAlignment vertical = TextVAlignment::Top);
     float getLineHeight() const;
     // The lines that are shown.
-    int getStringNumLines() const { return lineCount_; }
+    int getStringNumLines() const { return static_cast<int>(lines_.size()); }
 
 protected:
     void draw(Canvas& canvas, const AffineTransform& nodeToWorld) override;
@@ -77,10 +78,13 @@ private:
         std::shared_ptr<const TextRun> text;
         Rect box;
     };
+    // Where a shown line lies in the decoded text, in characters.
+    struct Line {
+        std::uint32_t start;
+        std::uint32_t length;
+    };
 
     void layOut();
-    // Breaks the decoded text into the lines that are shown, and answers the size they take.
-    Size shownLines(std::u32string_view characters, std::pmr::vector<std::u32string_view>& lines) const;
     void makeRuns();
     void addRuns(std::u32string_view line, Vec2 origin, std::u32string* wholeText);
 
@@ -92,9 +96,10 @@ private:
     Size dimensions_;
     TextHAlignment horizontal_;
     TextVAlignment vertical_;
+    // Broken when the label last changed, and read again when it is drawn. Most labels have one line.
+    SmallVector<Line, 2> lines_;
     std::vector<Run> runs_;
     bool runsDue_ = false;
-    int lineCount_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/Node.h"
 
 #include <algorithm>
-#include <array>
 #include <numbers>
 
 #include "engine/Actions.h"
@@ -13,42 +12,17 @@ namespace {
 
 template <class List>
 void dropEnded(List& activities) {
-    activities.removeIf([](const Activity* activity) { return !activity->isActive(); });
+    activities.eraseIf([](const Activity* activity) { return !activity->isActive(); });
 }
 
 // The children as they were when a walk over them began, kept alive until it ends, so that what a child does
-// to its siblings does not change the walk. Most nodes have a few children, and those take no allocation.
-class ChildrenSnapshot {
-public:
-    explicit ChildrenSnapshot(const Vector<Node>& children) : count_(children.size()) {
-        if (count_ > kHeld) {
-            more_.resize(count_);
-            nodes_ = more_.data();
-        }
-        for (std::size_t i = 0; i < count_; ++i) {
-            nodes_[i] = children[i];
-            nodes_[i]->retain();
-        }
-    }
-    ~ChildrenSnapshot() {
-        for (Node* node : *this) node->release();
-    }
-    ChildrenSnapshot(const ChildrenSnapshot&) = delete;
-    ChildrenSnapshot& operator=(const ChildrenSnapshot&) = delete;
+// to its siblings does not change the walk. Rows of a list and the pieces of a table often number more than
+// ten; up to 24 take no allocation.
+using ChildrenSnapshot = SmallVector<RefPtr<Node>, 24>;
 
-    Node* const* begin() const { return nodes_; }
-    Node* const* end() const { return nodes_ + count_; }
-
-private:
-    // Rows of a list and the pieces of a table often number more than ten.
-    static constexpr std::size_t kHeld = 24;
-
-    std::size_t count_;
-    // Only the first `count_` are set, and only those are read.
-    std::array<Node*, kHeld> held_;
-    std::vector<Node*> more_;
-    Node** nodes_ = held_.data();
-};
+ChildrenSnapshot snapshot(const Vector<Node>& children) {
+    return {children.begin(), children.end()};
+}
 
 }  // namespace
 
@@ -207,7 +181,7 @@ void Node::removeChildByTag(int tag) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
-    for (Node* child : ChildrenSnapshot(children_)) Node::removeChild(child, cleanup);
+    for (Node* child : snapshot(children_)) Node::removeChild(child, cleanup);
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
@@ -233,14 +207,14 @@ Node* Node::getChildByTag(int tag) const {
 
 void Node::onEnter() {
     running_ = true;
-    for (Node* child : ChildrenSnapshot(children_)) {
+    for (Node* child : snapshot(children_)) {
         if (running_ && child->parent_ == this && !child->running_) child->onEnter();
     }
 }
 
 void Node::onExit() {
     running_ = false;
-    for (Node* child : ChildrenSnapshot(children_)) {
+    for (Node* child : snapshot(children_)) {
         if (child->parent_ == this && child->running_) child->onExit();
     }
 }
@@ -248,7 +222,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    for (Node* child : ChildrenSnapshot(children_)) child->cleanup();
+    for (Node* child : snapshot(children_)) child->cleanup();
 }
 
 void Node::onText(int, const std::string&) {}
@@ -261,7 +235,7 @@ void Node::scheduleOperation(Operation operation, float interval, bool repeats) 
         return;
     }
     unscheduleOperation(operation);
-    schedules_.add(make<Schedule>(*this, operation, interval, repeats));
+    schedules_.emplace_back(make<Schedule>(*this, operation, interval, repeats));
     Scheduler::getInstance()->schedules_.emplace_back(schedules_.back());
 }
 
@@ -278,12 +252,13 @@ Node::Schedule* Node::findSchedule(Operation operation) const {
 }
 
 void Node::unscheduleAllCallbacks() {
+    if (schedules_.empty()) return;
     for (Schedule* schedule : std::exchange(schedules_, {})) schedule->cancel();
 }
 
 void Node::runAction(Action* action) {
     if (!action) return;
-    actions_.add(make<ActionRun>(*this, action));
+    actions_.emplace_back(make<ActionRun>(*this, action));
     Scheduler::getInstance()->actions_.emplace_back(actions_.back());
 }
 
@@ -295,6 +270,7 @@ void Node::stopAction(Action* action) {
 }
 
 void Node::stopAllActions() {
+    if (actions_.empty()) return;
     // The youngest first, so that each restores what it found.
     const FewRefs<ActionRun> runs = std::exchange(actions_, {});
     for (std::size_t index = runs.size(); index-- > 0;) runs[index]->stop(*this);

@@ -7,6 +7,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
+#include "engine/SmallVector.h"
 
 namespace engine {
 
@@ -184,59 +185,10 @@ private:
     class Schedule;
     class ActionRun;
 
-    // A list in the order of adding that holds its first element in place. Most nodes that listen, act or
-    // keep a schedule have one listener, action or schedule at a time, which then takes no allocation.
+    // Most nodes that listen, act or keep a schedule have one listener, action or schedule at a time, which
+    // then takes no allocation.
     template <class T>
-    class FewRefs {
-    public:
-        class Iterator {
-        public:
-            Iterator(const FewRefs& list, std::size_t index) : list_(&list), index_(index) {}
-            T* operator*() const { return (*list_)[index_]; }
-            Iterator& operator++() {
-                ++index_;
-                return *this;
-            }
-            bool operator!=(const Iterator& other) const { return index_ != other.index_; }
-
-        private:
-            const FewRefs* list_;
-            std::size_t index_;
-        };
-
-        std::size_t size() const { return first_ ? more_.size() + 1 : 0; }
-        T* operator[](std::size_t index) const { return index == 0 ? first_.get() : more_[index - 1].get(); }
-        T* back() const { return more_.empty() ? first_.get() : more_.back().get(); }
-        Iterator begin() const { return {*this, 0}; }
-        Iterator end() const { return {*this, size()}; }
-
-        void add(T* element) {
-            if (!first_) {
-                first_ = element;
-            } else {
-                more_.emplace_back(element);
-            }
-        }
-        template <class Predicate>
-        void removeIf(Predicate predicate) {
-            std::erase_if(more_, [&](const RefPtr<T>& element) { return predicate(element.get()); });
-            if (!first_ || !predicate(first_.get())) return;
-            // The others went as the list closed up; the first is let go of last, when the list is whole
-            // again.
-            const RefPtr<T> removed = std::move(first_);
-            if (more_.empty()) return;
-            first_ = std::move(more_.front());
-            more_.erase(more_.begin());
-        }
-        void remove(T* element) {
-            removeIf([element](T* each) { return each == element; });
-        }
-
-    private:
-        RefPtr<T> first_;
-        // Never holds any while the first place is empty.
-        Vector<T> more_;
-    };
+    using FewRefs = SmallVector<RefPtr<T>, 1>;
 
     void scheduleOperation(Operation operation, float interval, bool repeats);
     void unscheduleOperation(Operation operation);

@@ -5,16 +5,17 @@ namespace {
 
 std::size_t liveObjects = 0;
 
+// The objects that give up a reference at the end of the frame, in the order in which they were handed over,
+// and how many of them have done so in the drain under way. The vector keeps its room from frame to frame.
 // Never destroyed, because objects that static owners let go of at exit may still autorelease others.
-std::vector<const Ref*>& pool() {
-    static auto* const objects = new std::vector<const Ref*>;
-    return *objects;
-}
+struct Pool {
+    std::vector<const Ref*> objects;
+    std::size_t released = 0;
+};
 
-// A drained pool's vector, kept so that the next frame's pool need not grow from nothing.
-std::vector<const Ref*>& spare() {
-    static auto* const objects = new std::vector<const Ref*>;
-    return *objects;
+Pool& pool() {
+    static auto* const instance = new Pool;
+    return *instance;
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ void Ref::release() const {
 }
 
 void Ref::autorelease() const {
-    pool().push_back(this);
+    pool().objects.push_back(this);
 }
 
 std::size_t Ref::liveCount() {
@@ -52,13 +53,13 @@ void detail::WeakLink::linkAfter(WeakLink*& slot) {
     slot = this;
 }
 
+// What the released hand over joins the end of the list and is released in the same drain, and so is what a
+// drain that a release begins leaves: it goes on from where this one is.
 void drainAutoreleasePool() {
-    while (!pool().empty()) {
-        std::vector<const Ref*> objects = std::exchange(pool(), std::move(spare()));
-        for (const Ref* object : objects) object->release();
-        objects.clear();
-        spare() = std::move(objects);
-    }
+    Pool& pool = engine::pool();
+    while (pool.released < pool.objects.size()) pool.objects[pool.released++]->release();
+    pool.objects.clear();
+    pool.released = 0;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/Texture2D.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -16,17 +17,18 @@ TextureCache* TextureCache::getInstance() {
 }
 
 Texture2D* TextureCache::addImage(const std::string& file) {
-    if (const auto known = textures_.find(file); known != textures_.end()) return known->second;
+    const auto place = std::ranges::lower_bound(textures_, file, {}, &Texture2D::getFileName);
+    if (place != textures_.end() && (*place)->getFileName() == file) return *place;
     Image* image = Image::createWithFile(file);
     if (!image) return nullptr;
     Texture2D* texture = make<Texture2D>(*image, file);
-    textures_.emplace(texture->getFileName(), texture);
+    textures_.emplace(place, texture);
     return texture;
 }
 
 void TextureCache::onFrameEnded() {
     if (!std::exchange(removalDue_, false)) return;
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    std::erase_if(textures_, [](const Texture2D* texture) { return texture->getReferenceCount() == 1; });
 }
 
 }  // namespace engine

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <memory_resource>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
 #include "engine/Image.h"
 
@@ -43,10 +40,9 @@ public:
     std::size_t getTextureCount() const { return textures_.size(); }
 
 private:
-    // Entries come and go with every change of screen, so their room is kept for those that follow.
-    std::pmr::unsynchronized_pool_resource entryRoom_;
-    // Each keyed by its own file name, which lives as long as the entry.
-    std::pmr::unordered_map<std::string_view, RefPtr<Texture2D>> textures_{&entryRoom_};
+    // In the order of their file names. Pictures come and go with every change of screen, and the room of
+    // those that went is kept for those that follow.
+    Vector<Texture2D> textures_;
     bool removalDue_ = false;
 };
 

@@ -28,14 +28,14 @@ std::size_t count(std::string_view text);
 std::string_view prefix(std::string_view text, std::size_t characters);
 // The longest beginning that has at most `bytes` bytes and splits no character.
 std::string_view truncate(std::string_view text, std::size_t bytes);
-// Adds the characters of `text` to `characters`, a string of char32_t in whatever memory; invalid bytes
+// Adds the characters of `text` to `characters`, a string or a vector of char32_t; invalid bytes
 // become U+FFFD.
 template <class Characters>
 void decodeInto(std::string_view text, Characters& characters) {
     characters.reserve(characters.size() + text.size());
     for (std::size_t offset = 0; offset < text.size();) {
         const Character character = characterAt(text, offset);
-        characters += character.value;
+        characters.push_back(character.value);
         offset += character.length;
     }
 }

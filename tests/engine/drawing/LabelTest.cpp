@@ -98,9 +98,10 @@ TEST_F(Labels, TextKeepsItsPlaceAndGetsSharperInALargerWindow) {
     EXPECT_GT(large.solidShare, 0.6f);
 }
 
-// Only drawing reads the pieces of a label, which are made when it is drawn: one changed over and over
-// before that draws as one made at once with what it ended with.
-TEST_F(Labels, ALabelChangedBeforeItIsDrawnDrawsWhatItEndedWith) {
+// Only drawing reads the pieces of a label, which are made when it is drawn from the lines broken at its last
+// change: one changed over and over, before and after it is drawn, draws as one made at once with what it
+// ended with.
+TEST_F(Labels, ALabelChangedBeforeAndAfterItIsDrawnDrawsWhatItEndedWith) {
     auto* made = scene()->add<Label>("HELLO", kTestFont, kSize, Size{300, 100}, TextHAlignment::Right,
                                      TextVAlignment::Bottom);
     made->setPosition({400, 240});
@@ -109,7 +110,8 @@ TEST_F(Labels, ALabelChangedBeforeItIsDrawnDrawsWhatItEndedWith) {
 
     auto* changed = scene()->add<Label>("W", kTestFont, kSize);
     changed->setPosition({400, 240});
-    changed->setString("HELLO WORLD");
+    changed->setString("HELLO WORLD\nAGAIN");
+    inkIn(kDesignSize);
     changed->setDimensions({300, 100});
     changed->setAlignment(TextHAlignment::Right, TextVAlignment::Bottom);
     changed->setString("HELLO");

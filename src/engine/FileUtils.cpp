@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/SmallVector.h"
 #include "engine/detail/DirectoryListing.h"
 #include "engine/detail/Services.h"
 
@@ -49,26 +50,18 @@ fs::path executableDirectory() {
 class JoinedPath {
 public:
     JoinedPath(std::string_view first, std::string_view second, std::string_view third = {}) {
-        size_ = first.size() + second.size() + third.size();
-        if (size_ >= local_.size()) long_.resize(size_);
-        char* out = data();
-        for (const std::string_view piece : {first, second, third}) {
-            if (!piece.empty()) out = std::copy(piece.begin(), piece.end(), out);
-        }
-        *out = '\0';
+        chars_.reserve(first.size() + second.size() + third.size() + 1);
+        for (const std::string_view piece : {first, second, third}) chars_.append(piece.begin(), piece.end());
+        chars_.push_back('\0');
     }
     JoinedPath(const JoinedPath&) = delete;
     JoinedPath& operator=(const JoinedPath&) = delete;
 
-    const char* c_str() const { return size_ < local_.size() ? local_.data() : long_.c_str(); }
-    std::string_view view() const { return {c_str(), size_}; }
+    const char* c_str() const { return chars_.data(); }
+    std::string_view view() const { return {chars_.data(), chars_.size() - 1}; }
 
 private:
-    char* data() { return size_ < local_.size() ? local_.data() : long_.data(); }
-
-    std::array<char, 512> local_;
-    std::string long_;
-    std::size_t size_ = 0;
+    SmallVector<char, 512> chars_;
 };
 
 // Links are followed, as for a file that is opened. `path` is relative to `directory`, if it is relative.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -82,6 +83,14 @@ public:
         }
         ++size_;
         return back();
+    }
+    // Copies a range onto the end, making room for all of it at once.
+    template <std::forward_iterator Iterator>
+    void append(Iterator first, Iterator last) {
+        const auto count = static_cast<std::size_t>(std::distance(first, last));
+        if (size_ + count > capacity_) reserve(std::max(size_ + count, std::size_t{capacity_} * 2));
+        std::uninitialized_copy(first, last, end());
+        size_ += static_cast<std::uint32_t>(count);
     }
     void push_back(const T& value) { emplace_back(value); }
     void push_back(T&& value) { emplace_back(std::move(value)); }

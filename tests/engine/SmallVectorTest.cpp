@@ -92,6 +92,20 @@ TEST_F(SmallVectorTest, AddingAnElementOfItsOwnWhileGrowingCopiesItBeforeItMoves
     EXPECT_THAT(valuesOf(probes), ElementsAreArray({0, 1, 2, 0, 0}));
 }
 
+// Appending copies the range after what is there, in place while it fits and on the heap past that.
+TEST_F(SmallVectorTest, AppendingARangeKeepsWhatWasThereAndCopiesTheRangeOnce) {
+    for (const int appended : {0, 1, 2, 5}) {
+        SCOPED_TRACE(appended);
+        const Probes source = probesUpTo(appended);
+        Probes probes = probesUpTo(1);
+        probes.append(source.begin(), source.end());
+        std::vector<int> expected{0};
+        for (int value = 0; value < appended; ++value) expected.push_back(value);
+        EXPECT_THAT(valuesOf(probes), ElementsAreArray(expected));
+        EXPECT_EQ(Probe::live, 1 + 2 * appended);
+    }
+}
+
 TEST_F(SmallVectorTest, ClearingKeepsTheRoomOnTheHeap) {
     Probes probes = probesUpTo(10);
     const std::size_t capacity = probes.capacity();

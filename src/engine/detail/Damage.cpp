@@ -111,29 +111,6 @@ std::vector<PixelRect> merged(const std::vector<PixelRect>& rects, int rectCost,
     return result;
 }
 
-bool isEmpty(const PixelRect& rect) {
-    return rect.width <= 0 || rect.height <= 0;
-}
-
-PixelRect intersection(const PixelRect& first, const PixelRect& second) {
-    const int x = std::max(first.x, second.x), y = std::max(first.y, second.y);
-    const int right = std::min(first.x + first.width, second.x + second.width);
-    const int bottom = std::min(first.y + first.height, second.y + second.height);
-    return {x, y, std::max(right - x, 0), std::max(bottom - y, 0)};
-}
-
-PixelRect bounds(const PixelRect& first, const PixelRect& second) {
-    if (isEmpty(first)) return second;
-    if (isEmpty(second)) return first;
-    const int x = std::min(first.x, second.x), y = std::min(first.y, second.y);
-    return {x, y, std::max(first.x + first.width, second.x + second.width) - x,
-            std::max(first.y + first.height, second.y + second.height) - y};
-}
-
-long long area(const PixelRect& rect) {
-    return isEmpty(rect) ? 0 : static_cast<long long>(rect.width) * rect.height;
-}
-
 bool isFill(const Recipe& recipe) {
     return std::holds_alternative<SolidPaint>(recipe.paint) && !recipe.turn && !recipe.ellipse;
 }

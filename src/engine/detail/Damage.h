@@ -22,12 +22,6 @@ std::optional<std::vector<int>> matchInOrder(int oldCount, int newCount,
 // that adds less than `rectCost` pixels, and never more than `mostRects` remain.
 std::vector<PixelRect> merged(const std::vector<PixelRect>& rects, int rectCost, std::size_t mostRects);
 
-bool isEmpty(const PixelRect& rect);
-PixelRect intersection(const PixelRect& first, const PixelRect& second);
-// The smallest rectangle that holds both.
-PixelRect bounds(const PixelRect& first, const PixelRect& second);
-long long area(const PixelRect& rect);
-
 // A command of the frame, with what decides its pixels.
 struct Drawn {
     DrawCommand command;

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/detail/Damage.h"
-
 namespace engine::detail {
 
 Rasterised SweepInPlace::step(const Recipe& recipe, const Recipe& full) {

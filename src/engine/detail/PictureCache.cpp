@@ -6,8 +6,6 @@
 #include <malloc.h>
 #endif
 
-#include "engine/detail/Damage.h"
-
 namespace engine::detail {
 namespace {
 

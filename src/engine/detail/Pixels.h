@@ -12,6 +12,12 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+bool isEmpty(const PixelRect& rect);
+PixelRect intersection(const PixelRect& first, const PixelRect& second);
+// The smallest rectangle that holds both.
+PixelRect bounds(const PixelRect& first, const PixelRect& second);
+long long area(const PixelRect& rect);
+
 // Which part of a picture that is `width` by `height` pixels as a whole.
 struct Extent {
     int width = 0, height = 0;

@@ -51,7 +51,9 @@ class JoinedPath {
 public:
     JoinedPath(std::string_view first, std::string_view second, std::string_view third = {}) {
         chars_.reserve(first.size() + second.size() + third.size() + 1);
-        for (const std::string_view piece : {first, second, third}) chars_.append(piece.begin(), piece.end());
+        for (const std::string_view piece : {first, second, third}) {
+            if (!piece.empty()) chars_.append(piece.begin(), piece.end());
+        }
         chars_.push_back('\0');
     }
     JoinedPath(const JoinedPath&) = delete;
